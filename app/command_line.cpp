@@ -1,0 +1,119 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+
+namespace app {
+
+namespace {
+
+struct OptionSpec {
+    const char* name;
+    const char* valueName;  // nullptr for a flag
+    const char* help;
+    std::function<bool(Options&, const std::string&)> apply;  // false = bad value
+};
+
+bool ParseInt(const std::string& s, long long min, long long max, long long& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && out >= min && out <= max;
+}
+
+const std::vector<OptionSpec>& Specs() {
+    static const std::vector<OptionSpec> specs = {
+        {"--help", nullptr, "show this help and exit",
+         [](Options& o, const std::string&) { return o.help = true; }},
+        {"--version", nullptr, "print the version and exit",
+         [](Options& o, const std::string&) { return o.version = true; }},
+        {"--frames", "N", "run N frames, then exit",
+         [](Options& o, const std::string& v) {
+             long long n;
+             if (!ParseInt(v, 1, 100000000, n)) return false;
+             o.frames = int(n);
+             return true;
+         }},
+        {"--fixed-dt", "S", "advance game time by S seconds each frame (headless runs, replays)",
+         [](Options& o, const std::string& v) {
+             try {
+                 std::size_t used = 0;
+                 float f = std::stof(v, &used);
+                 if (used != v.size() || !std::isfinite(f) || f <= 0.0f || f > 1.0f) return false;
+                 o.fixedDt = f;
+                 return true;
+             } catch (...) {
+                 return false;
+             }
+         }},
+        {"--seed", "N", "seed the random generator",
+         [](Options& o, const std::string& v) {
+             long long n;
+             if (!ParseInt(v, 0, 4294967295LL, n)) return false;
+             o.seed = unsigned(n);
+             return true;
+         }},
+        {"--data-dir", "DIR", "keep preferences and saved files in DIR",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return false;
+             o.dataDir = v;
+             return true;
+         }},
+    };
+    return specs;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult result;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::string value;
+        bool hasInlineValue = false;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            hasInlineValue = true;
+        }
+        const OptionSpec* spec = nullptr;
+        for (const auto& s : Specs())
+            if (arg == s.name) spec = &s;
+        if (!spec) {
+            result.error = "unknown option '" + args[i] + "' (see --help)";
+            return result;
+        }
+        if (spec->valueName && !hasInlineValue) {
+            if (i + 1 >= args.size()) {
+                result.error = std::string(spec->name) + " needs a value " + spec->valueName;
+                return result;
+            }
+            value = args[++i];
+        } else if (!spec->valueName && hasInlineValue) {
+            result.error = std::string(spec->name) + " takes no value";
+            return result;
+        }
+        if (!spec->apply(result.options, value)) {
+            result.error = "bad value '" + value + "' for " + spec->name;
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string HelpText() {
+    std::string text =
+        "Usage: tress [options]\n"
+        "A hair-styling game. Without a display it runs headless.\n\nOptions:\n";
+    for (const auto& s : Specs()) {
+        std::string left =
+            std::string("  ") + s.name + (s.valueName ? std::string(" ") + s.valueName : "");
+        if (left.size() < 24)
+            left.resize(24, ' ');
+        else
+            left += "  ";
+        text += left + s.help + "\n";
+    }
+    return text;
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+// tress's command line: options, their help text and the values they set.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    int frames = 0;        // 0 = run until the window closes
+    float fixedDt = 0.0f;  // 0 = real time
+    std::optional<unsigned> seed;
+    std::string dataDir;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line was understood
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string HelpText();
+
+}  // namespace app

@@ -1,0 +1,19 @@
+# Every third-party library comes from Debian's packages.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json 3.10 REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+
+add_library(tress_thirdparty_public INTERFACE)
+target_link_libraries(tress_thirdparty_public INTERFACE glm::glm nlohmann_json::nlohmann_json Threads::Threads)
+target_compile_definitions(tress_thirdparty_public INTERFACE GLM_ENABLE_EXPERIMENTAL)
+
+# SDL, GL and AL stay behind the engine's backends.
+add_library(tress_thirdparty_private INTERFACE)
+target_link_libraries(tress_thirdparty_private INTERFACE PkgConfig::SDL2 PkgConfig::GLES PkgConfig::EGL
+                                                        PkgConfig::OPENAL PkgConfig::STB)

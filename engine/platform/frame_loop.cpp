@@ -1,0 +1,33 @@
+#include "engine/platform/frame_loop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/scene/world.h"
+
+namespace engine {
+
+int FrameLoop::Run(const LoopOptions& options) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    int ran = 0;
+    while (!quit_ && (options.frames <= 0 || ran < options.frames)) {
+        float dt = options.fixedDt;
+        auto frameStart = Clock::now();
+        if (dt <= 0.0f) {
+            dt = std::chrono::duration<float>(frameStart - last).count();
+            if (ran == 0) dt = 1.0f / 60.0f;
+            if (dt > options.maxDt) dt = options.maxDt;
+        }
+        last = frameStart;
+        World::Get().RunFrame(dt);
+        ++ran;
+        if (options.fixedDt <= 0.0f && options.paceRealTime && !pacedByDisplay_) {
+            auto target = frameStart + std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(target);
+        }
+    }
+    return ran;
+}
+
+}  // namespace engine

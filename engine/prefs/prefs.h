@@ -1,0 +1,25 @@
+#pragma once
+// Preferences: integer values by key, kept in "prefs.json" in the persistent data folder.
+// Read on first use; a missing, empty or broken file gives defaults with one log line and stays
+// untouched until the next Save. Save writes a temporary file and renames it over the old one, so
+// an interrupted save leaves the previous values readable.
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Prefs {
+public:
+    static bool HasKey(std::string_view key);
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetInt(std::string_view key, int value);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    static bool Save();  // false (and a log line) when the file could not be written
+
+    static std::string FilePath();
+    // Forgets what was read, so the next use reads the file again (a restart, for tests).
+    static void Reload();
+};
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/resources/resources.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+struct Entry {
+    std::shared_ptr<void> asset;
+    std::function<std::shared_ptr<void>()> maker;
+};
+using Key = std::pair<std::type_index, std::string>;
+
+std::map<Key, Entry>& Entries() {
+    static std::map<Key, Entry> entries;
+    return entries;
+}
+std::vector<std::string>& SearchFolders() {
+    static std::vector<std::string> folders;
+    return folders;
+}
+
+std::shared_ptr<TextAsset> ReadDataFile(std::string_view path) {
+    if (path.find("..") != std::string_view::npos) return nullptr;  // stay inside the folders
+    static const char* const kExtensions[] = {"", ".txt", ".bytes", ".json"};
+    for (const auto& folder : SearchFolders()) {
+        for (const char* ext : kExtensions) {
+            std::string full = folder + "/" + std::string(path) + ext;
+            std::ifstream in(full, std::ios::binary);
+            if (!in) continue;
+            auto asset = std::make_shared<TextAsset>();
+            asset->name = std::string(path);
+            asset->bytes.assign(std::istreambuf_iterator<char>(in), {});
+            if (in.bad()) {
+                Log::Error("[resources] could not read " + full);
+                return nullptr;
+            }
+            return asset;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_view path) {
+    auto& entries = Entries();
+    auto it = entries.find(Key(type, std::string(path)));
+    if (it != entries.end()) {
+        Entry& e = it->second;
+        if (!e.asset && e.maker) e.asset = e.maker();
+        return e.asset;
+    }
+    if (type == std::type_index(typeid(TextAsset))) {
+        auto asset = ReadDataFile(path);
+        if (asset) entries[Key(type, std::string(path))].asset = asset;
+        return asset;
+    }
+    return nullptr;
+}
+
+void Resources::RegisterErased(std::type_index type, std::string path, std::shared_ptr<void> asset,
+                               std::function<std::shared_ptr<void>()> maker) {
+    Entries()[Key(type, std::move(path))] = Entry{std::move(asset), std::move(maker)};
+}
+
+void Resources::RegisterPrefab(std::string path, std::function<GameObject*()> build) {
+    Register<Prefab>(std::move(path), std::make_shared<Prefab>(Prefab{std::move(build)}));
+}
+
+void Resources::AddSearchFolder(std::string folder) {
+    SearchFolders().push_back(std::move(folder));
+}
+
+void Resources::ClearSearchFolders() {
+    SearchFolders().clear();
+}
+
+int Resources::UnloadUnusedAssets() {
+    int dropped = 0;
+    for (auto& [key, e] : Entries()) {
+        if (e.maker && e.asset && e.asset.use_count() == 1) {
+            e.asset.reset();
+            ++dropped;
+        }
+    }
+    return dropped;
+}
+
+bool Resources::Exists(std::string_view path) {
+    for (const auto& [key, e] : Entries())
+        if (key.second == path) return true;
+    return false;
+}
+
+void Resources::Clear() {
+    Entries().clear();
+}
+
+GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
+    if (!prefab.build) {
+        Log::Error("[resources] Instantiate: the prefab has no builder");
+        return nullptr;
+    }
+    GameObject* go = prefab.build();
+    if (go && parent) go->transform()->SetParent(parent, false);
+    return go;
+}
+
+GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, Transform* parent) {
+    if (!prefab) {
+        Log::Error("[resources] Instantiate: no prefab");
+        return nullptr;
+    }
+    return Instantiate(*prefab, parent);
+}
+
+}  // namespace engine

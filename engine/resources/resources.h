@@ -1,0 +1,70 @@
+#pragma once
+// Resource registry by path ("Characters/Pako", "Sounds/comb_select", "HairCuts/pako1").
+// content/ registers makers that run at first Load and are cached; data files are read from the
+// search folders. Load gives empty for a path nothing answers to.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+// A prefab builds a fresh object tree each time it is instantiated.
+struct Prefab {
+    std::function<GameObject*()> build;
+};
+
+// Raw contents of a data file (or of text registered by code).
+struct TextAsset {
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+    std::string_view text() const {
+        return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+    }
+};
+
+class Resources {
+public:
+    template <typename T>
+    static std::shared_ptr<T> Load(std::string_view path) {
+        return std::static_pointer_cast<T>(LoadErased(std::type_index(typeid(T)), path));
+    }
+
+    // An asset made now.
+    template <typename T>
+    static void Register(std::string path, std::shared_ptr<T> asset) {
+        RegisterErased(std::type_index(typeid(T)), std::move(path), std::move(asset), {});
+    }
+    // An asset made at its first Load and kept while something uses it (see UnloadUnusedAssets).
+    template <typename T>
+    static void RegisterMaker(std::string path, std::function<std::shared_ptr<T>()> maker) {
+        RegisterErased(std::type_index(typeid(T)), std::move(path), nullptr,
+                       [m = std::move(maker)]() -> std::shared_ptr<void> { return m(); });
+    }
+    static void RegisterPrefab(std::string path, std::function<GameObject*()> build);
+
+    // Folders searched for data files; Load<TextAsset>("HairCuts/pako1") tries the path as it
+    // is and with .txt, .bytes and .json.
+    static void AddSearchFolder(std::string folder);
+    static void ClearSearchFolders();
+
+    // Drops made assets that nothing outside the registry holds; they are made again on demand.
+    static int UnloadUnusedAssets();
+    static bool Exists(std::string_view path);
+    static void Clear();  // tests
+
+private:
+    static std::shared_ptr<void> LoadErased(std::type_index type, std::string_view path);
+    static void RegisterErased(std::type_index type, std::string path, std::shared_ptr<void> asset,
+                               std::function<std::shared_ptr<void>()> maker);
+};
+
+// Builds a fresh copy of the prefab, at the root or under parent (local values kept).
+GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, Transform* parent = nullptr);
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, runs the whole test suite, then the sanitizer build's suite.
+source "$(dirname "$0")/common.sh"
+install_packages
+export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
+export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
+WERROR=OFF
+[ -n "${CI:-}" ] && WERROR=ON
+
+echo "== format"
+mapfile -t sources < <(cd "$ROOT" && git ls-files '*.cpp' '*.h' 2>/dev/null || true)
+if [ ${#sources[@]} -gt 0 ]; then
+  (cd "$ROOT" && clang-format --dry-run --Werror "${sources[@]}")
+fi
+
+echo "== build and test (Release)"
+build "$ROOT/build" -DTRESS_WERROR="$WERROR"
+ctest --test-dir "$ROOT/build" -j "$JOBS" --output-on-failure --timeout 300
+
+echo "== build and test (AddressSanitizer + UndefinedBehaviorSanitizer)"
+build "$ROOT/build-sanitize" -DTRESS_WERROR="$WERROR" -DTRESS_SANITIZE=ON -DTRESS_BUILD_BENCH=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir "$ROOT/build-sanitize" -j "$JOBS" --output-on-failure --timeout 600
+echo "tress: all tests passed in both builds"

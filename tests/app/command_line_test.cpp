@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "app/command_line.h"
+
+namespace {
+
+TEST(CommandLineTest, ParsesKnownOptionsAndRefusesTheRest) {
+    auto ok = app::ParseCommandLine({"--frames", "10", "--fixed-dt=0.02", "--seed", "7"});
+    EXPECT_TRUE(ok.error.empty());
+    EXPECT_EQ(ok.options.frames, 10);
+    EXPECT_FLOAT_EQ(ok.options.fixedDt, 0.02f);
+    EXPECT_EQ(ok.options.seed, 7u);
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"},           {"--frames"},   {"--frames", "ten"}, {"--frames", "-3"},
+        {"--fixed-dt", "nan"}, {"--help=yes"}, {"--data-dir="},
+    };
+    for (const auto& args : bad)
+        EXPECT_FALSE(app::ParseCommandLine(args).error.empty()) << args[0];
+}
+
+std::string RunTress(const std::string& args, int* status) {
+    std::string out;
+    FILE* p = popen((std::string(TRESS_BINARY) + " " + args + " 2>&1").c_str(), "r");
+    char buf[512];
+    while (p && fgets(buf, sizeof buf, p))
+        out += buf;
+    *status = p ? pclose(p) : -1;
+    return out;
+}
+
+TEST(CommandLineTest, TheGameAnswersHelpVersionAndRunsHeadlessFrames) {
+    int status = 0;
+    EXPECT_NE(RunTress("--help", &status).find("--frames"), std::string::npos);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(RunTress("--version", &status).find("tress "), std::string::npos);
+    EXPECT_EQ(status, 0);
+    RunTress("--no-such-option", &status);
+    EXPECT_NE(status, 0);
+    std::string dir = ::testing::TempDir() + "tress-app-test";
+    RunTress("--frames 10 --fixed-dt 0.016 --data-dir " + dir, &status);
+    EXPECT_EQ(status, 0);
+}
+
+}  // namespace
