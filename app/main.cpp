@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/platform/engine_systems.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/prefs/persistent_data.h"
 #include "engine/prefs/prefs.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) engine::PersistentData::SetPath(options.dataDir);
     engine::Random::Seed(options.seed.value_or(1));
 
+    engine::InstallEngineSystems({.nullBackends = true});
     engine::SceneManager::Register("Empty", [] {});
     engine::SceneManager::LoadScene("Empty");
 

@@ -2,12 +2,16 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/platform/engine_systems.h"
 #include "engine/scene/world.h"
 
 namespace engine {
 
 HeadlessHarness::HeadlessHarness(float dt, unsigned seed) : dt_(dt) {
+    InstallEngineSystems({.nullBackends = true});
     World::Reset();
+    Input::Reset();
     Random::Seed(seed);
 }
 

@@ -1,0 +1,25 @@
+#include "engine/platform/engine_systems.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+namespace {
+bool gInstalled = false;
+}
+
+void InstallEngineSystems(const EngineSystemsOptions& options) {
+    if (gInstalled) return;
+    gInstalled = true;
+    (void)options;
+    World& world = World::Get();
+    // Input first: the platform's pump and scripted input apply their events after it.
+    world.AddSystem(FramePhase::PlatformEvents, "input", [] { Input::BeginFrame(); });
+}
+
+bool EngineSystemsInstalled() {
+    return gInstalled;
+}
+
+}  // namespace engine
