@@ -1,5 +1,6 @@
 #include "engine/platform/engine_systems.h"
 
+#include "engine/input/finger_gestures.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 
@@ -16,6 +17,7 @@ void InstallEngineSystems(const EngineSystemsOptions& options) {
     World& world = World::Get();
     // Input first: the platform's pump and scripted input apply their events after it.
     world.AddSystem(FramePhase::PlatformEvents, "input", [] { Input::BeginFrame(); });
+    world.AddSystem(FramePhase::Input, "gestures", [] { FingerGestures::Update(); });
 }
 
 bool EngineSystemsInstalled() {
