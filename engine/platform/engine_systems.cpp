@@ -1,5 +1,8 @@
 #include "engine/platform/engine_systems.h"
 
+#include "engine/animation/animation.h"
+#include "engine/animation/tween.h"
+#include "engine/core/time.h"
 #include "engine/input/finger_gestures.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
@@ -18,6 +21,9 @@ void InstallEngineSystems(const EngineSystemsOptions& options) {
     // Input first: the platform's pump and scripted input apply their events after it.
     world.AddSystem(FramePhase::PlatformEvents, "input", [] { Input::BeginFrame(); });
     world.AddSystem(FramePhase::Input, "gestures", [] { FingerGestures::Update(); });
+    world.AddSystem(FramePhase::Animation, "animation",
+                    [] { Animation::UpdateAll(Time::deltaTime()); });
+    world.AddSystem(FramePhase::Animation, "tweens", [] { Tween::UpdateAll(Time::deltaTime()); });
 }
 
 bool EngineSystemsInstalled() {
