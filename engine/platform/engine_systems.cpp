@@ -1,5 +1,8 @@
 #include "engine/platform/engine_systems.h"
 
+#include "engine/animation/animation.h"
+#include "engine/animation/tween.h"
+#include "engine/core/time.h"
 #include "engine/input/finger_gestures.h"
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
@@ -31,6 +34,9 @@ void InstallEngineSystems(const EngineSystemsOptions& options) {
     world.AddSystem(FramePhase::Render, "cameras", [] { RenderPipeline::RenderFrame(); });
     world.AddSystem(FramePhase::Present, "present", [] { Display::Present(); });
     world.AddSystem(FramePhase::Input, "gestures", [] { FingerGestures::Update(); });
+    world.AddSystem(FramePhase::Animation, "animation",
+                    [] { Animation::UpdateAll(Time::deltaTime()); });
+    world.AddSystem(FramePhase::Animation, "tweens", [] { Tween::UpdateAll(Time::deltaTime()); });
 }
 
 bool EngineSystemsInstalled() {
