@@ -1,0 +1,175 @@
+#include "game/accessories/accessory.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/animation/tween.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "game/accessories/accessories.h"
+#include "game/accessories/accessory_holder.h"
+#include "game/salon/custom_line_renderer.h"
+#include "game/salon/hair.h"
+
+namespace game {
+
+using engine::Vector3;
+
+namespace {
+
+// Local position of drawn point i of a strand.
+Vector3 PointOf(const Hair& h, int i) {
+    return h.customLineRenderer->m_Points[std::size_t(i)].position;
+}
+
+// The strand's cut calls this for each accessory it carries: one beyond the cut falls off.
+bool DropIfAbove(Accessory& accessory, int index) {
+    if (accessory.pointIndex <= index) return false;
+    accessory.didSnap = false;
+    accessory.isInstalled = false;
+    accessory.hairObjectToFollow = nullptr;
+    accessory.DestroyAccessory();
+    return true;
+}
+
+}  // namespace
+
+void Accessory::Start() {
+    startPosition = transform()->position();
+}
+
+void Accessory::LateUpdate() {
+    engine::Transform* t = transform();
+    if (isInstalled) {
+        Vector3 p = t->position();
+        t->SetPosition(engine::Lerp(p, Vector3(p.x, p.y, zOffset),
+                                    engine::Clamp01(10.0f * engine::Time::deltaTime())));
+    } else if (didSnap) {
+        Hair* h = hairObjectToFollow.Get();
+        if (!h) {
+            // The strand went away under it: it simply stays where it is.
+            StopFollowingHair(false);
+            return;
+        }
+        Vector3 p = h->transform()->TransformPoint(PointOf(*h, pointIndex) + positionOffset);
+        if (!belongsToBackHair) t->SetPosition({p.x, p.y, zOffset});
+        t->SetRotation(engine::quaternion::Euler({0.0f, 0.0f, hairRotation() - initialAngle}));
+    }
+}
+
+void Accessory::InstallInHair(Hair* h) {
+    if (!h) return;
+    Hair::hooks.dropAccessoryAbove = &DropIfAbove;
+    transform()->SetParent(h->transform(), true);
+    auto& list = h->accessories;
+    bool listed = false;
+    for (const auto& a : list)
+        listed = listed || a == this;
+    if (!listed) list.push_back(this);
+
+    Vector3 local = h->transform()->InverseTransformPoint(transform()->position());
+    int nearest = -1;
+    float best = 1.0f;
+    for (int i = 0; i < h->lengthOfLineRenderer; ++i) {
+        Vector3 d = PointOf(*h, i) - local;
+        float dist = std::sqrt(d.x * d.x + d.y * d.y);
+        if (dist < best) {
+            best = dist;
+            nearest = i;
+        }
+    }
+    if (nearest < 0) nearest = 1;
+    // The first two points sit at the root, where the strand has no direction of its own yet.
+    pointIndex = std::max(nearest, 2);
+    Vector3 offset = local - PointOf(*h, pointIndex);
+    positionOffset = {offset.x, offset.y, 0.0f};
+
+    hairObjectToFollow = h;
+    initialAngle = hairRotation() - transform()->eulerAngles().z;
+    didSnap = true;
+    isInstalled = false;
+    belongsToBackHair = h->isBackHair;
+}
+
+void Accessory::InstallInTarget(engine::GameObject* target) {
+    engine::GameObject* parent = target;
+    if (isGlasses) {
+        if (engine::GameObject* face = engine::GameObject::Find("face")) parent = face;
+    }
+    if (parent) transform()->SetParent(parent->transform(), true);
+    isInstalled = true;
+    didSnap = false;
+}
+
+void Accessory::StopFollowingHair(bool removeFromArray) {
+    if (Hair* h = hairObjectToFollow.Get(); h && removeFromArray) {
+        auto& list = h->accessories;
+        for (auto it = list.begin(); it != list.end(); ++it) {
+            if (*it == this) {
+                list.erase(it);
+                break;
+            }
+        }
+    }
+    didSnap = false;
+    isInstalled = false;
+    hairObjectToFollow = nullptr;
+}
+
+void Accessory::DestroyAccessory() {
+    if (Accessories* box = parentGroup.Get()) box->RemoveSpawned(gameObject());
+
+    // Children first: a bow clipped onto a hat falls with its own spin.
+    std::vector<engine::Transform*> children = transform()->children();
+    for (engine::Transform* child : children)
+        ThrowAway(child->gameObject()->GetComponent<Accessory>());
+
+    Vector3 p = transform()->position();
+    float r1 = engine::Random::value();
+    float r2 = engine::Random::value();
+    float r3 = engine::Random::value();
+    float x = p.x + 0.1f * r2 - 0.05f;
+    Vector3 a{x, p.y + 0.01f * r1, std::min(p.z, 0.45f)};
+    Vector3 b{x, p.y - 2.8f, p.z};
+    engine::Ref<Accessory> self = this;
+    engine::Tween::Stop(gameObject(), "MoveHair");
+    engine::Tween::MoveAlongPath(gameObject(), {a, b},
+                                 {.duration = kFallSeconds,
+                                  .ease = engine::Ease::QuadOut,
+                                  .name = "MoveHair",
+                                  .onComplete = [self] {
+                                      if (Accessory* me = self.Get()) me->RemoveMe();
+                                  }});
+    engine::Tween::RotateBy(gameObject(), {0.0f, 0.0f, (r3 - 0.5f) * 360.0f},
+                            {.duration = kFallTurnSeconds, .ease = engine::Ease::QuadIn});
+    didSnap = false;
+}
+
+void Accessory::RemoveMe() {
+    // Materials are shared handles: dropping the renderer lets go of them. Removal is carried
+    // out at the end of this frame, which keeps the tween that called us intact.
+    if (auto* renderer = GetComponent<engine::MeshRenderer>()) renderer->material.reset();
+    engine::Destroy(gameObject());
+}
+
+float Accessory::hairRotation() const {
+    const Hair* h = hairObjectToFollow.Get();
+    if (!h || pointIndex < 1 || pointIndex >= h->lengthOfLineRenderer) return 0.0f;
+    Vector3 p1 = h->transform()->TransformPoint(PointOf(*h, pointIndex - 1));
+    Vector3 p0 = h->transform()->TransformPoint(PointOf(*h, pointIndex));
+    return std::atan2(p1.y - p0.y, p1.x - p0.x) * 180.0f / 3.1415f;
+}
+
+void Accessory::ThrowAway(Accessory* accessory) {
+    if (!accessory) {
+        engine::Log::Warning("[accessories] was NULL!");
+        return;
+    }
+    accessory->DestroyAccessory();
+}
+
+}  // namespace game

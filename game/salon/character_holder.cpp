@@ -1,0 +1,328 @@
+#include "game/salon/character_holder.h"
+
+#include <cmath>
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/input/finger_gestures.h"
+#include "engine/input/input.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "game/accessories/accessory.h"
+#include "game/salon/custom_line_renderer.h"
+#include "game/salon/finger_utils.h"
+#include "game/salon/hair.h"
+#include "game/salon/hair_info.h"
+#include "game/salon/interactive_tool.h"
+#include "game/salon/mesh_merger.h"
+#include "game/salon/scene_object_utils.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+namespace {
+
+engine::Color32 Opaque(engine::Color32 c) {
+    c.a = 255;
+    return c;
+}
+
+// A uniform strand index; value() may return exactly 1, which must not run off the end.
+int RandomStrand(int count) {
+    return std::min(int(engine::Random::value() * float(count)), count - 1);
+}
+
+}  // namespace
+
+void CharacterHolder::Start() {
+    if (ignoreAll) return;
+    Subscribe();
+    for (int i = 1; i < kActiveToolCount; ++i) {
+        if (!toolImplementations[std::size_t(i)])
+            toolImplementations[std::size_t(i)] = std::make_unique<ToolImplementation>();
+        toolImplementations[std::size_t(i)]->Initialize();
+        toolImplementations[std::size_t(i)]->c = this;
+    }
+    interactiveTools.clear();
+    for (GameObject* g : GameObject::FindGameObjectsWithTag("InteractiveTools"))
+        interactiveTools.emplace_back(g);
+    headCollider = GameObject::Find("HeadCollider");
+    // The animation controller is added to the character here once it exists; until then
+    // characterAnimation stays empty and every caller skips it.
+}
+
+void CharacterHolder::Update() {
+    if (ignoreAll || hairCount == 0) return;
+    if (engine::Random::value() > 0.8f) {
+        if (Hair* h = hairs[std::size_t(RandomStrand(hairCount))].Get()) h->UpdateWetParticle();
+    }
+    if (engine::Random::value() > 0.9f) {
+        if (Hair* h = hairs[std::size_t(RandomStrand(hairCount))].Get()) h->PlayShampooParticle();
+    }
+    if (engine::Input::touchCount() > 0) return;
+
+    lastMousePosition.reset();
+    if (hairUpdates > 0) {
+        for (auto& ref : hairs)
+            if (Hair* h = ref.Get()) h->UpdateHair();
+        --hairUpdates;
+        if (mesh_) mesh_->MarkChanged();
+    }
+}
+
+void CharacterHolder::OnDisable() {
+    Unsubscribe();
+}
+
+void CharacterHolder::OnDestroy() {
+    Unsubscribe();
+    if (engine::SkinnedMeshRenderer* r = mr.Get()) engine::Destroy(r);
+    mr = nullptr;
+    mesh_.reset();
+}
+
+void CharacterHolder::SetupHair() {
+    if (!character) return;
+    hairShafts.clear();
+    AddHairsWithTag("Hair1", kHairLength, false, false);
+    AddHairsWithTag("Beard1", kBeardLength, true, false);
+    AddHairsWithTag("Mustache", kMustacheLength, true, true);
+
+    for (auto& ref : hairShafts) {
+        // Strands get no per-frame calls of their own: the holder drives them.
+        ref->SetEnabled(false);
+    }
+    MergeStrands();
+
+    hairCount = int(hairShafts.size());
+    hairs.assign(std::size_t(hairCount), {});
+    const int pointsPerHair = SharedGameState::Instance().numberOfPointsPerHair;
+    for (int j = 0; j < hairCount; ++j) {
+        Hair* h = hairShafts[std::size_t(j)].Get();
+        h->customLineRenderer->UseSharedMesh(mesh_, 2 * pointsPerHair * j);
+        hairs[std::size_t(j)] = h;
+        if (auto* r = h->GetComponent<engine::MeshRenderer>()) engine::DestroyImmediate(r);
+        if (auto* f = h->GetComponent<engine::MeshFilter>()) engine::DestroyImmediate(f);
+    }
+
+    DeactivateChildrenOfName(character->transform(), "HeadHairGroup");
+
+    for (auto& ref : hairs) {
+        Hair* h = ref.Get();
+        h->UpdatePositions();
+        h->customLineRenderer->index = 0;
+        h->customLineRenderer->updateCurls();
+        h->InitialCalculations();
+    }
+
+    hairShafts.clear();
+    ReloadData();
+}
+
+void CharacterHolder::MergeStrands() {
+    std::vector<const engine::Mesh*> inputs;
+    std::vector<Transform*> bones;
+    std::shared_ptr<engine::Material> material;
+    for (auto& ref : hairShafts) {
+        Hair* h = ref.Get();
+        inputs.push_back(h->customLineRenderer->m_Mesh.get());
+        bones.push_back(h->transform());
+        if (auto* r = h->GetComponent<engine::MeshRenderer>()) {
+            if (!material) material = r->material;
+            r->SetEnabled(false);
+        }
+    }
+    mesh_ = MeshMerger::MergeMeshes(inputs, gameObject()->name());
+    auto* renderer = gameObject()->AddComponent<engine::SkinnedMeshRenderer>();
+    renderer->sharedMesh = mesh_;
+    renderer->bones = std::move(bones);
+    renderer->updateWhenOffscreen = true;
+    renderer->material = material;
+    mr = renderer;
+}
+
+void CharacterHolder::AddHairsWithTag(std::string_view transformTag, float maxLength, bool isBeard,
+                                      bool isMustache) {
+    std::vector<Transform*> found;
+    SceneObjectUtils::findChildrenWithTag(transformTag, character->transform(), found);
+    for (Transform* t : found) {
+        GameObject* g = t->gameObject();
+        const HairInfo* info = g->GetComponent<HairInfo>();
+        const HairInfo fallback;
+        if (!info) info = &fallback;
+        float w = t->localScale().x * 1.3f;
+        Hair* h = g->AddComponent<Hair>();
+        h->InstallInTarget(g, maxLength, w, Opaque(info->baseColor), Opaque(info->tipColor),
+                           Opaque(info->centerColor1), Opaque(info->centerColor2),
+                           Opaque(info->rootColor), info->hairVariance, isBeard, isMustache);
+        h->isBackHair = info->isBackHair;
+        hairShafts.emplace_back(h);
+        t->SetLocalScale({1.0f, 1.0f, 1.0f});
+    }
+}
+
+void CharacterHolder::HandleInput(int currentFinger) {
+    dt = engine::Time::smoothDeltaTime();
+    Vector3 m = FingerUtils::GetWorldPos(engine::FingerGestures::GetFinger(currentFinger).position);
+    if (!lastMousePosition) {
+        // The first frame of a drag only remembers where it began.
+        lastMousePosition = m;
+        return;
+    }
+    ActiveTool tool = SharedGameState::Instance().activeTool();
+    if (tool > kNoTool) {
+        if (ToolImplementation* op = toolImplementation(tool))
+            op->Action(m, *lastMousePosition, dt);
+    }
+    ReloadData();
+    lastMousePosition = m;
+}
+
+void CharacterHolder::touchUp() {
+    for (auto& ref : hairs)
+        if (Hair* h = ref.Get()) h->wasGrabbedLastFrame = false;
+    for (auto& ref : interactiveTools)
+        if (GameObject* g = ref.Get())
+            if (auto* tool = g->GetComponent<InteractiveTool>()) tool->setInactive();
+    ActiveTool tool = SharedGameState::Instance().activeTool();
+    if (tool > kNoTool)
+        if (ToolImplementation* op = toolImplementation(tool)) op->SetActive(false);
+    // Tool sounds stop here once the salon has them.
+}
+
+void CharacterHolder::OnChangedActiveTool(ActiveTool oldTool) {
+    if (oldTool > kNoTool)
+        if (ToolImplementation* op = toolImplementation(oldTool)) op->SetActive(false);
+}
+
+void CharacterHolder::ReloadData() {
+    if (mesh_) mesh_->MarkChanged();
+}
+
+bool CharacterHolder::DropAccessory(Accessory* accessory) {
+    if (!accessory || hairCount == 0) return false;
+    const Vector3 world = accessory->transform()->position();
+    float best = kDropDistance;
+    Hair* bestHair = nullptr;
+    for (auto& ref : hairs) {
+        Hair* h = ref.Get();
+        if (!h) continue;
+        Vector3 local = h->transform()->InverseTransformPoint(world);
+        const auto& points = h->customLineRenderer->m_Points;
+        for (int i = 0; i < h->lengthOfLineRenderer; ++i) {
+            Vector3 d = points[std::size_t(i)].position - local;
+            float dist = std::sqrt(d.x * d.x + d.y * d.y);
+            if (h->isBackHair) dist += kBackHairPenalty;
+            if (dist < best) {
+                best = dist;
+                bestHair = h;
+            }
+        }
+    }
+    if (!bestHair) return false;
+    // Behind the head an area (a hat brim, the neck) wins over the strand.
+    if (bestHair->isBackHair && DropHat(accessory)) return true;
+    accessory->InstallInHair(bestHair);
+    return true;
+}
+
+bool CharacterHolder::DropHat(Accessory* hat) {
+    if (!hat) return false;
+    std::array<GameObject*, 3> candidates = {
+        hat->isHat ? nullptr : GameObject::Find("FaceCollider"),
+        GameObject::Find("HatsCollider"),
+        GameObject::Find("NeckCollider"),
+    };
+    const std::array<Vector3, 4> corners = getCornersForObject(hat->gameObject());
+    for (GameObject* area : candidates) {
+        if (!area) continue;
+        auto* collider = area->GetComponent<engine::Collider>();
+        if (!collider) continue;
+        int inside = 0;
+        const engine::Bounds box = collider->bounds();
+        for (int i = 0; i < 4; ++i) {
+            for (int j = 0; j < 4; ++j) {
+                if (i == j) continue;
+                float length = engine::Distance(corners[std::size_t(i)], corners[std::size_t(j)]);
+                if (length <= 0.0f) continue;
+                engine::Ray ray(corners[std::size_t(i)],
+                                corners[std::size_t(j)] - corners[std::size_t(i)]);
+                engine::RaycastHit hit;
+                if (collider->Raycast(ray, hit, length)) {
+                    hat->InstallInTarget(area);
+                    return true;
+                }
+            }
+            if (box.Contains(corners[std::size_t(i)])) ++inside;
+        }
+        if (inside >= 2) {
+            hat->InstallInTarget(area);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::array<Vector3, 4> CharacterHolder::getCornersForObject(GameObject* g) {
+    Transform* t = g->transform();
+    auto* box = g->GetComponent<engine::BoxCollider>();
+    if (!box) {
+        Vector3 p = t->position();
+        return {p, p, p, p};
+    }
+    const engine::Quaternion rotation = t->rotation();
+    const engine::Matrix4x4 toWorld = t->localToWorldMatrix();
+    t->SetRotation(engine::quaternion::Identity());
+    const engine::Bounds b = box->bounds();
+    const Vector3 scale = t->localScale();
+    float hx = scale.x != 0.0f ? b.extents.x / scale.x : 0.0f;
+    float hy = scale.y != 0.0f ? b.extents.y / scale.y : 0.0f;
+    float cx = box->center.x, cy = box->center.y;
+    std::array<Vector3, 4> corners = {
+        engine::matrix::MultiplyPoint(toWorld, {cx - hx, cy + hy, 0.0f}),
+        engine::matrix::MultiplyPoint(toWorld, {cx + hx, cy + hy, 0.0f}),
+        engine::matrix::MultiplyPoint(toWorld, {cx - hx, cy - hy, 0.0f}),
+        engine::matrix::MultiplyPoint(toWorld, {cx + hx, cy - hy, 0.0f}),
+    };
+    t->SetRotation(rotation);
+    return corners;
+}
+
+void CharacterHolder::DeactivateChildrenOfName(Transform* current, std::string_view name) {
+    if (!current) return;
+    if (current->gameObject()->name() == name) current->gameObject()->SetActive(false);
+    for (Transform* child : current->children())
+        DeactivateChildrenOfName(child, name);
+}
+
+ToolImplementation* CharacterHolder::toolImplementation(ActiveTool tool) const {
+    if (tool <= kNoTool || tool >= kActiveToolCount) return nullptr;
+    return toolImplementations[std::size_t(tool)].get();
+}
+
+void CharacterHolder::SetToolImplementation(ActiveTool tool,
+                                            std::unique_ptr<ToolImplementation> operation) {
+    if (tool <= kNoTool || tool >= kActiveToolCount) return;
+    if (operation) operation->c = this;
+    toolImplementations[std::size_t(tool)] = std::move(operation);
+}
+
+void CharacterHolder::Subscribe() {
+    if (toolChanged_) return;
+    toolChanged_ = SharedGameState::Instance().ChangedActiveTool.Subscribe(
+        [this](ActiveTool oldTool) { OnChangedActiveTool(oldTool); });
+}
+
+void CharacterHolder::Unsubscribe() {
+    if (!toolChanged_) return;
+    SharedGameState::Instance().ChangedActiveTool.Unsubscribe(toolChanged_);
+    toolChanged_ = 0;
+}
+
+}  // namespace game

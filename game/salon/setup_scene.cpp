@@ -1,0 +1,57 @@
+#include "game/salon/setup_scene.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/game_object.h"
+#include "game/salon/character_holder.h"
+#include "game/salon/shared_game_state.h"
+#include "game/salon/touch_handler.h"
+#include "game/tools/tools_table.h"
+
+namespace game {
+
+using engine::GameObject;
+
+void SetupScene::Start() {
+    Setup();
+}
+
+void SetupScene::Setup() {
+    if (done_) return;
+    done_ = true;
+
+    const std::string path = "Characters/" + SharedGameState::Instance().currentModel;
+    auto prefab = engine::Resources::Load<engine::Prefab>(path);
+    if (!prefab) {
+        engine::Log::Warning("[salon] no character template \"" + path +
+                             "\"; the salon stays empty");
+        return;
+    }
+    GameObject* made =
+        engine::Instantiate(prefab, cameraHolder ? cameraHolder->transform() : nullptr);
+    if (!made) return;
+    character = made;
+
+    auto* holder = gameObject()->AddComponent<CharacterHolder>();
+    holder->character = made;
+    holder->SetupHair();
+    characterHolder = holder;
+
+    // The stored haircut is laid over the template's hair here once haircut files exist;
+    // IgnoreHaircut keeps the template's own.
+
+    GameObject* handlerObject = GameObject::Create("TouchHandler");
+    ToolsTable* table = nullptr;
+    if (GameObject* tableObject = GameObject::Find("ToolsTable"))
+        table = tableObject->GetComponent<ToolsTable>();
+    auto* handler = handlerObject->AddComponent<TouchHandler>();
+    handler->characterHolder = holder;
+    handler->toolsTable = table;
+    touchHandler = handler;
+
+    // An active "Debug" object gets the haircut save tool once it exists; inactive, nothing.
+}
+
+}  // namespace game

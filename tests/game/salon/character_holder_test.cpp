@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/input/input.h"
+#include "engine/physics/box_collider.h"
+#include "engine/platform/headless_harness.h"
+#include "engine/render/renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "game/accessories/accessory.h"
+#include "game/accessories/hat.h"
+#include "game/salon/character_holder.h"
+#include "game/salon/custom_line_renderer.h"
+#include "game/salon/hair.h"
+#include "game/salon/shared_game_state.h"
+#include "tests/game/salon/salon_fixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+using game::CharacterHolder;
+using game::SharedGameState;
+using salon_test::RecordingTool;
+
+struct HolderWorld {
+    engine::HeadlessHarness harness;
+    CharacterHolder* holder = nullptr;
+    salon_test::Template character;
+
+    HolderWorld(int hair, int beard, int mustache) {
+        SharedGameState::ResetForTests();
+        salon_test::MakeCamera();
+        GameObject::Create("HeadCollider");
+        character = salon_test::MakeTemplate(hair, beard, mustache);
+        holder = GameObject::Create("SetupScene")->AddComponent<CharacterHolder>();
+        holder->character = character.root;
+        holder->SetupHair();
+    }
+    RecordingTool* Install(game::ActiveTool tool) {
+        auto op = std::make_unique<RecordingTool>();
+        RecordingTool* raw = op.get();
+        holder->SetToolImplementation(tool, std::move(op));
+        return raw;
+    }
+};
+
+TEST(CharacterHolderTest, StrandsAreMergedInTagOrderWithOneSliceEach) {
+    HolderWorld w(30, 0, 2);
+    CharacterHolder& h = *w.holder;
+    ASSERT_EQ(h.hairCount, 32);
+    ASSERT_EQ(h.hairs.size(), 32u);
+    EXPECT_EQ(h.hairs[30]->customLineRenderer->indexOffset, 30 * 36);
+    EXPECT_EQ(h.hairs[31]->customLineRenderer->indexOffset, 31 * 36);
+    EXPECT_TRUE(h.hairs[31]->isMustache);
+    EXPECT_FLOAT_EQ(h.hairs[31]->length, CharacterHolder::kMustacheLength);
+    EXPECT_FLOAT_EQ(h.hairs[0]->length, CharacterHolder::kHairLength);
+    EXPECT_EQ(h.vertices().size(), 32u * 36u);
+    // Every ribbon writes into the one merged mesh, which one renderer draws.
+    ASSERT_TRUE(h.mr);
+    EXPECT_EQ(h.mr->sharedMesh, h.mergedMesh());
+    EXPECT_EQ(h.hairs[7]->customLineRenderer->m_Mesh, h.mergedMesh());
+    EXPECT_EQ(h.mr->bones.size(), 32u);
+    for (GameObject* g : w.character.strands) {
+        EXPECT_EQ(g->GetComponent<engine::MeshFilter>(), nullptr);
+        EXPECT_EQ(g->GetComponent<engine::MeshRenderer>(), nullptr);
+        EXPECT_FLOAT_EQ(g->transform()->localScale().x, 1.0f);
+    }
+    // The placeholder scale became the ribbon's width.
+    EXPECT_FLOAT_EQ(h.hairs[0]->customLineRenderer->width, 0.05f * 1.3f);
+    EXPECT_FALSE(w.character.placeholderHair->activeSelf());
+    // The strands' own vertices landed in their slices: the moustache tip is not at the origin.
+    EXPECT_NE(h.vertices()[31 * 36 + 35], Vector3(0.0f));
+    EXPECT_TRUE(h.hairs.back()->customLineRenderer->m_Points.back().position.y > 0.3f);
+}
+
+TEST(CharacterHolderTest, TheToolTableHasFourteenQuietOperationsBoundToTheHolder) {
+    HolderWorld w(3, 0, 0);
+    RecordingTool* comb = w.Install(game::kComb);
+    w.harness.Step();
+    EXPECT_EQ(w.holder->toolImplementation(game::kNoTool), nullptr);
+    for (int i = 1; i < game::kActiveToolCount; ++i) {
+        game::ToolImplementation* op = w.holder->toolImplementation(game::ActiveTool(i));
+        ASSERT_NE(op, nullptr) << i;
+        EXPECT_EQ(op->c, w.holder);
+    }
+    EXPECT_EQ(comb->initialized, 1);
+}
+
+TEST(CharacterHolderTest, TheFirstFrameOfADragCallsNoTool) {
+    HolderWorld w(3, 0, 0);
+    RecordingTool* comb = w.Install(game::kComb);
+    w.harness.Step();
+    const Vector3 a{0.1f, 0.2f, 0.0f}, b{0.3f, 0.1f, 0.0f};
+    engine::Input::QueueFingerDown(0, salon_test::ScreenPointOf(a));
+    w.harness.Step();
+    w.holder->HandleInput(0);
+    EXPECT_TRUE(comb->actions.empty());
+    engine::Input::QueueFingerMove(0, salon_test::ScreenPointOf(b));
+    w.harness.Step();
+    w.holder->HandleInput(0);
+    ASSERT_EQ(comb->actions.size(), 1u);
+    EXPECT_NEAR(engine::Distance(comb->actions[0].now, b), 0.0f, 1e-3f);
+    EXPECT_NEAR(engine::Distance(comb->actions[0].before, a), 0.0f, 1e-3f);
+
+    // Lifting the finger ends the drag: the next one starts afresh.
+    engine::Input::QueueFingerUp(0, salon_test::ScreenPointOf(b));
+    w.harness.Step(2);
+    EXPECT_FALSE(w.holder->lastMousePosition.has_value());
+    engine::Input::QueueFingerDown(0, salon_test::ScreenPointOf(a));
+    w.harness.Step();
+    w.holder->HandleInput(0);
+    EXPECT_EQ(comb->actions.size(), 1u);
+}
+
+TEST(CharacterHolderTest, ChangingToolsPutsThePreviousOperationAway) {
+    HolderWorld w(3, 0, 0);
+    RecordingTool* comb = w.Install(game::kComb);
+    RecordingTool* scissors = w.Install(game::kCut);
+    w.harness.Step();
+    auto& state = SharedGameState::Instance();
+    state.setActiveTool(game::kCut);  // from the comb
+    EXPECT_EQ(comb->setActive, std::vector<bool>{false});
+    state.setActiveTool(game::kNoTool);  // from the scissors
+    EXPECT_EQ(scissors->setActive, std::vector<bool>{false});
+    state.setActiveTool(game::kComb);  // from no tool: nothing to put away
+    EXPECT_EQ(comb->setActive.size(), 1u);
+    EXPECT_EQ(scissors->setActive.size(), 1u);
+    // A disabled holder hears no more changes.
+    w.holder->SetEnabled(false);
+    state.setActiveTool(game::kCut);
+    EXPECT_EQ(comb->setActive.size(), 1u);
+}
+
+TEST(CharacterHolderTest, TouchUpReleasesStrandsAndTheActiveTool) {
+    HolderWorld w(3, 0, 0);
+    RecordingTool* comb = w.Install(game::kComb);
+    w.harness.Step();
+    w.holder->hairs[1]->wasGrabbedLastFrame = true;
+    w.holder->touchUp();
+    EXPECT_FALSE(w.holder->hairs[1]->wasGrabbedLastFrame);
+    EXPECT_EQ(comb->setActive, std::vector<bool>{false});
+}
+
+TEST(CharacterHolderTest, StrandsSettleOnlyWhileNoFingerIsDown) {
+    HolderWorld w(2, 0, 0);
+    w.harness.Step();
+    game::Hair& strand = *w.holder->hairs[0];
+    strand.goDownFramesLeft = 10;
+    w.holder->hairUpdates = CharacterHolder::kSettleFrames;
+    engine::Input::QueueFingerDown(0, {400, 300});
+    w.harness.Step(3);
+    EXPECT_EQ(w.holder->hairUpdates, 10);
+    engine::Input::QueueFingerUp(0, {400, 300});
+    w.harness.Step(20);
+    EXPECT_EQ(w.holder->hairUpdates, 0);
+    EXPECT_EQ(strand.goDownFramesLeft, 0);
+}
+
+// --- dropping accessories
+
+struct DropWorld : HolderWorld {
+    DropWorld() : HolderWorld(2, 0, 0) {}
+    game::Accessory* Accessory(Vector3 at, bool hat = false) {
+        GameObject* g = GameObject::Create(hat ? "hat" : "bow");
+        g->transform()->SetLocalPosition(at);
+        g->AddComponent<engine::BoxCollider>(Vector3(0.0f), Vector3(0.1f, 0.1f, 0.05f));
+        if (hat) return g->AddComponent<game::Hat>();
+        return g->AddComponent<game::Accessory>();
+    }
+    Vector3 PointOf(int strand, int point) {
+        game::Hair& h = *holder->hairs[std::size_t(strand)];
+        return h.transform()->TransformPoint(
+            h.customLineRenderer->m_Points[std::size_t(point)].position);
+    }
+    GameObject* Area(const char* name, Vector3 center, Vector3 size) {
+        GameObject* g = GameObject::Create(name);
+        g->transform()->SetLocalPosition(center);
+        g->AddComponent<engine::BoxCollider>(Vector3(0.0f), size);
+        return g;
+    }
+};
+
+TEST(CharacterHolderTest, AnAccessoryDroppedAtLeastATenthAwayFromEveryStrandIsNotAttached) {
+    struct Case {
+        float dx;
+        bool attached;
+    };
+    for (Case c : {Case{0.0f, true}, Case{0.099f, true}, Case{0.1f, false}, Case{0.3f, false}}) {
+        DropWorld w;
+        w.harness.Step();
+        // Left of the first strand, away from the second (0.04 to its right).
+        Vector3 at = w.PointOf(0, 9) - Vector3(c.dx, 0.0f, 0.0f);
+        game::Accessory* a = w.Accessory(at);
+        EXPECT_EQ(w.holder->DropAccessory(a), c.attached) << c.dx;
+        EXPECT_EQ(a->didSnap, c.attached) << c.dx;
+        if (c.attached) {
+            EXPECT_EQ(a->hairObjectToFollow.Get(), w.holder->hairs[0].Get());
+        }
+    }
+}
+
+TEST(CharacterHolderTest, ABackStrandLosesACloseCallToAFrontStrand) {
+    DropWorld w;
+    w.harness.Step();
+    w.holder->hairs[0]->isBackHair = true;
+    // 0.015 from the back strand, 0.025 from the front one: the back strand's 0.02 penalty loses.
+    Vector3 at = w.PointOf(0, 9) + Vector3(0.015f, 0.0f, 0.0f);
+    game::Accessory* a = w.Accessory(at);
+    ASSERT_TRUE(w.holder->DropAccessory(a));
+    EXPECT_EQ(a->hairObjectToFollow.Get(), w.holder->hairs[1].Get());
+}
+
+TEST(CharacterHolderTest, HatsNeverLandOnTheFaceArea) {
+    DropWorld w;
+    // The face and the hats area overlap where the accessories are dropped; the neck is below.
+    w.Area("FaceCollider", {3.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 2.0f});
+    GameObject* hats = w.Area("HatsCollider", {3.0f, 0.6f, 0.0f}, {1.0f, 0.6f, 2.0f});
+    GameObject* neck = w.Area("NeckCollider", {3.0f, -1.5f, 0.0f}, {1.0f, 0.6f, 2.0f});
+    w.harness.Step();
+    game::Accessory* bow = w.Accessory({3.0f, 0.4f, 0.1f});
+    game::Accessory* hat = w.Accessory({3.0f, 0.4f, 0.1f}, true);
+    game::Accessory* scarf = w.Accessory({3.0f, -1.5f, 0.1f}, true);
+    game::Accessory* lost = w.Accessory({9.0f, 9.0f, 0.1f});
+    w.harness.Step();  // the hats know they are hats
+    EXPECT_TRUE(w.holder->DropHat(bow));
+    EXPECT_EQ(bow->transform()->parent()->gameObject()->name(), "FaceCollider");
+    EXPECT_TRUE(w.holder->DropHat(hat));
+    EXPECT_EQ(hat->transform()->parent()->gameObject(), hats);
+    EXPECT_TRUE(w.holder->DropHat(scarf));
+    EXPECT_EQ(scarf->transform()->parent()->gameObject(), neck);
+    EXPECT_TRUE(scarf->isInstalled);
+    EXPECT_FALSE(w.holder->DropHat(lost));
+    EXPECT_FALSE(w.holder->DropAccessory(lost));
+}
+
+TEST(CharacterHolderTest, CornersFollowTheBoxInItsOwnPlane) {
+    engine::HeadlessHarness harness;
+    GameObject* g = GameObject::Create("card");
+    g->transform()->SetLocalPosition({1.0f, 2.0f, 0.5f});
+    g->transform()->SetLocalScale({2.0f, 2.0f, 1.0f});
+    g->transform()->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    g->AddComponent<engine::BoxCollider>(Vector3(0.1f, 0.0f, 0.0f), Vector3(1.0f, 0.5f, 1.0f));
+    auto corners = CharacterHolder::getCornersForObject(g);
+    // Local (cx -/+ 0.5, +/- 0.25) scaled by 2 and turned a quarter: x' = -2y, y' = 2x.
+    const Vector3 expected[4] = {{1.0f - 0.5f, 2.0f + 2.0f * -0.4f, 0.5f},
+                                 {1.0f - 0.5f, 2.0f + 2.0f * 0.6f, 0.5f},
+                                 {1.0f + 0.5f, 2.0f + 2.0f * -0.4f, 0.5f},
+                                 {1.0f + 0.5f, 2.0f + 2.0f * 0.6f, 0.5f}};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(engine::Distance(corners[std::size_t(i)], expected[i]), 0.0f, 1e-4f) << i;
+    EXPECT_NEAR(g->transform()->eulerAngles().z, 90.0f, 1e-3f);  // rotation restored
+}
+
+}  // namespace
