@@ -1,11 +1,13 @@
 #include "game/salon/setup_scene.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "game/salon/character_holder.h"
+#include "game/salon/dev_drag_hair.h"
 #include "game/salon/shared_game_state.h"
 #include "game/salon/touch_handler.h"
 #include "game/tools/tools_table.h"
@@ -38,6 +40,7 @@ void SetupScene::Setup() {
     holder->character = made;
     holder->SetupHair();
     characterHolder = holder;
+    if (DevDragHair::enabled) holder->SetToolImplementation(kComb, std::make_unique<DevDragHair>());
 
     // The stored haircut is laid over the template's hair here once haircut files exist;
     // IgnoreHaircut keeps the template's own.
