@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "content/hair/hair_atlas.h"
+#include "content/hair/hair_material.h"
+#include "engine/render/material.h"
+#include "engine/render/texture2d.h"
+#include "engine/resources/resources.h"
 
 namespace {
 
@@ -105,17 +108,28 @@ TEST(HairAtlasTest, StubbleGrowsAlongTheBottomStrip) {
     EXPECT_LT(height(10), HairAtlas::kStubbleHeight);
 }
 
-// TRESS_DUMP_HAIR_ATLAS=FILE writes the raw RGBA pixels, top row first, for a look with
-// `convert -size 1024x1024 -depth 8 rgba:FILE atlas.png`.
+TEST(HairAtlasTest, MaterialBlendsBothFacesOfTheAtlas) {
+    engine::Resources::Clear();
+    content::HairMaterial::Register();
+    auto material = engine::Resources::Load<engine::Material>(content::HairMaterial::kPath);
+    ASSERT_TRUE(material);
+    EXPECT_EQ(material->blendMode, engine::BlendMode::Alpha);
+    EXPECT_FALSE(material->cullBack);
+    ASSERT_TRUE(material->mainTexture);
+    EXPECT_EQ(material->mainTexture,
+              engine::Resources::Load<engine::Texture2D>(content::HairMaterial::kAtlasPath));
+    EXPECT_EQ(material->mainTexture->width(), HairAtlas::kWidth);
+    EXPECT_EQ(material->mainTexture->GetPixel(0, 0).a, 0);
+    EXPECT_EQ(material->mainTexture->GetPixels32(), Atlas().pixels);
+    engine::Resources::Clear();
+}
+
+// TRESS_DUMP_HAIR_ATLAS=FILE.png writes the atlas as a picture to look at.
 TEST(HairAtlasTest, DumpOnRequest) {
     const char* path = std::getenv("TRESS_DUMP_HAIR_ATLAS");
     if (!path) GTEST_SKIP() << "set TRESS_DUMP_HAIR_ATLAS to write the atlas";
-    std::FILE* f = std::fopen(path, "wb");
-    ASSERT_NE(f, nullptr);
     const HairAtlas& a = Atlas();
-    for (int y = a.height - 1; y >= 0; --y)
-        std::fwrite(&a.pixels[std::size_t(y * a.width)], 4, std::size_t(a.width), f);
-    std::fclose(f);
+    EXPECT_TRUE(engine::WritePng(path, a.width, a.height, a.pixels));
 }
 
 }  // namespace
