@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/render/renderer.h"
+#include "engine/scene/game_object.h"
 #include "game/salon/shared_game_state.h"
 
 namespace game {
@@ -15,6 +17,12 @@ CustomLineRenderer::CustomLineRenderer()
       vertexCount(SharedGameState::Instance().numberOfPointsPerHair) {
     m_Points.resize(std::size_t(vertexCount));
     textureDy = kCellHeight / float(vertexCount - 1);
+}
+
+void CustomLineRenderer::Awake() {
+    if (auto* filter = GetComponent<engine::MeshFilter>()) filter->mesh = m_Mesh;
+    if (!mat)
+        if (auto* renderer = GetComponent<engine::MeshRenderer>()) mat = renderer->material;
 }
 
 void CustomLineRenderer::SetVertexCount(int /*aCount*/) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 
@@ -58,6 +59,10 @@ public:
     std::vector<engine::Color32>& colors() { return m_Mesh->colors32; }
     std::vector<engine::Vector2>& uv() { return m_Mesh->uv; }
 
+    // The strand material, taken from the first ribbon made on an object that has one; falling
+    // cut pieces draw with it.
+    static inline std::shared_ptr<engine::Material> mat;
+
     std::shared_ptr<engine::Mesh> m_Mesh;  // own mesh, then the merged one
     std::vector<std::int32_t> m_Indices;   // 6n, the own mesh's triangle list
     std::vector<CustomLineVertex> m_Points;
@@ -68,6 +73,10 @@ public:
     float textureDy = 0.0f;    // 0.125 / (n - 1): texture step per point
     int vertexCount = 0;       // n, numberOfPointsPerHair when made
     bool isInvisible = false;  // shaved off completely: samples the transparent texel
+
+protected:
+    // Hands the own mesh to the object's mesh filter, so the ribbon draws before merging.
+    void Awake() override;
 };
 
 }  // namespace game

@@ -3,7 +3,47 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+
 namespace game {
+
+void MeshMerger::OnDestroy() {
+    if (auto* own = GetComponent<engine::MeshFilter>()) engine::Destroy(own);
+}
+
+engine::SkinnedMeshRenderer* MeshMerger::create() {
+    if (meshFilters.empty()) {
+        gameObject()->GetComponentsInChildren(meshFilters, true);
+        std::erase_if(meshFilters,
+                      [this](engine::MeshFilter* f) { return f->gameObject() == gameObject(); });
+    }
+    std::vector<const engine::Mesh*> meshes;
+    std::vector<engine::Transform*> bones;
+    std::shared_ptr<engine::Material> mergedMaterial = material;
+    for (engine::MeshFilter* filter : meshFilters) {
+        if (!filter || !filter->mesh) continue;
+        meshes.push_back(filter->mesh.get());
+        bones.push_back(filter->transform());
+        if (auto* renderer = filter->GetComponent<engine::MeshRenderer>()) {
+            if (!mergedMaterial) mergedMaterial = renderer->material;
+            renderer->SetEnabled(false);
+        }
+    }
+    meshFilters.clear();
+    if (meshes.empty()) {
+        engine::Log::Warning("[salon] MeshMerger on \"" + name() + "\" found no meshes to merge");
+        return nullptr;
+    }
+    auto* skinned = gameObject()->RequireComponent<engine::SkinnedMeshRenderer>();
+    skinned->updateWhenOffscreen = true;
+    skinned->material = mergedMaterial;
+    skinned->sharedMesh = MergeMeshes(meshes, name());
+    skinned->bones = std::move(bones);
+    return skinned;
+}
 
 std::shared_ptr<engine::Mesh> MeshMerger::MergeMeshes(
     const std::vector<const engine::Mesh*>& inputs, std::string name) {
