@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/input/finger_gestures.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ void InstallEngineSystems(const EngineSystemsOptions& options) {
     world.AddSystem(FramePhase::Animation, "animation",
                     [] { Animation::UpdateAll(Time::deltaTime()); });
     world.AddSystem(FramePhase::Animation, "tweens", [] { Tween::UpdateAll(Time::deltaTime()); });
+    world.AddSystem(FramePhase::Simulation, "particles",
+                    [] { ParticleSystem::SimulateAll(Time::deltaTime()); });
 }
 
 bool EngineSystemsInstalled() {
