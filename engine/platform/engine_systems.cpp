@@ -7,6 +7,7 @@
 #include "engine/gui/gui.h"
 #include "engine/input/finger_gestures.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
 #include "engine/platform/display.h"
 #include "engine/platform/input_script.h"
 #include "engine/render/render_pipeline.h"
@@ -32,6 +33,12 @@ void InstallEngineSystems(const EngineSystemsOptions& options) {
         InputScript::FrameTick();
     });
     world.AddSystem(FramePhase::Input, "canvas", [] { Canvas::ProcessInput(); });
+    world.AddSystem(FramePhase::Input, "gestures", [] { FingerGestures::Update(); });
+    world.AddSystem(FramePhase::Animation, "animation",
+                    [] { Animation::UpdateAll(Time::deltaTime()); });
+    world.AddSystem(FramePhase::Animation, "tweens", [] { Tween::UpdateAll(Time::deltaTime()); });
+    world.AddSystem(FramePhase::Simulation, "particles",
+                    [] { ParticleSystem::SimulateAll(Time::deltaTime()); });
     // Skinning runs whether or not a camera sees the mesh.
     world.AddSystem(FramePhase::Simulation, "skinning", [] { SkinnedMeshRenderer::SkinAll(); });
     world.AddSystem(FramePhase::Render, "cameras", [] { RenderPipeline::RenderFrame(); });
@@ -41,10 +48,6 @@ void InstallEngineSystems(const EngineSystemsOptions& options) {
     });
     world.AddSystem(FramePhase::GuiEnd, "gui", [] { GUI::EndFrame(); });
     world.AddSystem(FramePhase::Present, "present", [] { Display::Present(); });
-    world.AddSystem(FramePhase::Input, "gestures", [] { FingerGestures::Update(); });
-    world.AddSystem(FramePhase::Animation, "animation",
-                    [] { Animation::UpdateAll(Time::deltaTime()); });
-    world.AddSystem(FramePhase::Animation, "tweens", [] { Tween::UpdateAll(Time::deltaTime()); });
 }
 
 bool EngineSystemsInstalled() {
