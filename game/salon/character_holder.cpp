@@ -126,25 +126,19 @@ void CharacterHolder::SetupHair() {
 }
 
 void CharacterHolder::MergeStrands() {
-    std::vector<const engine::Mesh*> inputs;
-    std::vector<Transform*> bones;
-    std::shared_ptr<engine::Material> material;
+    auto* merger = gameObject()->AddComponent<MeshMerger>();
     for (auto& ref : hairShafts) {
         Hair* h = ref.Get();
-        inputs.push_back(h->customLineRenderer->m_Mesh.get());
-        bones.push_back(h->transform());
-        if (auto* r = h->GetComponent<engine::MeshRenderer>()) {
-            if (!material) material = r->material;
-            r->SetEnabled(false);
-        }
+        // A placeholder without its own filter still merges: the ribbon's mesh is what counts.
+        auto* filter = h->gameObject()->RequireComponent<engine::MeshFilter>();
+        filter->mesh = h->customLineRenderer->m_Mesh;
+        merger->meshFilters.push_back(filter);
     }
-    mesh_ = MeshMerger::MergeMeshes(inputs, gameObject()->name());
-    auto* renderer = gameObject()->AddComponent<engine::SkinnedMeshRenderer>();
-    renderer->sharedMesh = mesh_;
-    renderer->bones = std::move(bones);
-    renderer->updateWhenOffscreen = true;
-    renderer->material = material;
+    merger->material = CustomLineRenderer::mat;
+    engine::SkinnedMeshRenderer* renderer = merger->create();
     mr = renderer;
+    mesh_ = renderer ? renderer->sharedMesh : nullptr;
+    engine::DestroyImmediate(merger);
 }
 
 void CharacterHolder::AddHairsWithTag(std::string_view transformTag, float maxLength, bool isBeard,
