@@ -76,6 +76,9 @@ const std::vector<OptionSpec>& Specs() {
              o.screenshotPath = v;
              return true;
          }},
+        {"--dev-drag-hair", nullptr,
+         "development only: the comb drags the strand points under the finger",
+         [](Options& o, const std::string&) { return o.devDragHair = true; }},
     };
     return specs;
 }

@@ -16,6 +16,7 @@ struct Options {
     std::string scriptPath;      // play this input script in a fixed-step offscreen run
     std::string recordPath;      // write the session's input to this script file
     std::string screenshotPath;  // write the last frame (--frames N) as PNG
+    bool devDragHair = false;    // development only: the comb drags strand points
 };
 
 struct ParseResult {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "content/scenes/salon_scene.h"
 #include "content/test_scene/test_scene.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -17,6 +18,7 @@
 #include "engine/prefs/persistent_data.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
+#include "game/salon/dev_drag_hair.h"
 
 #ifndef TRESS_VERSION
 #define TRESS_VERSION "dev"
@@ -57,7 +59,10 @@ int main(int argc, char** argv) {
         engine::Log::Warning("[app] no window and no GL context: running without drawing");
 
     content::RegisterTestScene();
-    engine::SceneManager::LoadScene(content::kTestSceneName);
+    content::RegisterSalonScene();
+    game::DevDragHair::enabled = options.devDragHair;
+    // The game opens in the salon until the start screen exists.
+    engine::SceneManager::LoadScene(content::kSalonSceneName);
 
     if (!script.empty()) engine::InputScript::Play(std::move(script));
     if (!options.recordPath.empty()) engine::InputScript::StartRecording();

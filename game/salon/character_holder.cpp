@@ -9,6 +9,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/accessories/accessory.h"
@@ -136,6 +137,9 @@ void CharacterHolder::MergeStrands() {
     }
     merger->material = CustomLineRenderer::mat;
     engine::SkinnedMeshRenderer* renderer = merger->create();
+    // Templates whose placeholders carry no renderer of their own get the salon's strand material.
+    if (renderer && !renderer->material)
+        renderer->material = engine::Resources::Load<engine::Material>("Materials/Hair");
     mr = renderer;
     mesh_ = renderer ? renderer->sharedMesh : nullptr;
     engine::DestroyImmediate(merger);

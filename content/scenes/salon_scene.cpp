@@ -1,0 +1,145 @@
+#include "content/scenes/salon_scene.h"
+
+#include <memory>
+
+#include "content/art/palette.h"
+#include "content/art/shape_builder.h"
+#include "content/characters/register_characters.h"
+#include "content/hair/hair_material.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "game/accessories/accessories.h"
+#include "game/salon/setup_scene.h"
+#include "game/tools/tools_table.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+namespace pal = palette;
+
+// Layout in world units; the camera looks down -z from z = 10 at the origin. The rig sits at the
+// character's head centre, so the character hangs at the rig's origin.
+constexpr float kViewHalfHeight = 2.6f;            // orthographic: the view is 5.2 units tall
+constexpr Vector3 kCharacterAt{0.0f, 0.8f, 0.0f};  // head centre; the body hangs below
+constexpr float kTableTop = -0.95f;                // the table strip fills the lower third
+constexpr int kToolAreaLayer = 10;
+
+GameObject* Node(const char* name, Transform* parent = nullptr, Vector3 at = Vector3(0.0f)) {
+    GameObject* g = GameObject::Create(name, parent);
+    g->transform()->SetLocalPosition(at);
+    return g;
+}
+
+// Draws a finished shape on its own object.
+GameObject* Draw(const char* name, Transform* parent, ShapeBuilder& shape,
+                 const std::shared_ptr<engine::Material>& material, Vector3 at = Vector3(0.0f)) {
+    GameObject* g = Node(name, parent, at);
+    g->AddComponent<engine::MeshFilter>()->mesh = shape.Finish(name);
+    g->AddComponent<engine::MeshRenderer>()->material = material;
+    return g;
+}
+
+GameObject* Area(const char* name, Transform* parent, Vector3 at, Vector3 size, int layer = 0) {
+    GameObject* g = Node(name, parent, at);
+    g->SetLayer(layer);
+    g->AddComponent<engine::BoxCollider>(Vector3(0.0f), size);
+    return g;
+}
+
+void BuildBackdrop(Transform* rig, const std::shared_ptr<engine::Material>& material) {
+    // The wall and floor stay put while the rig slides along the table.
+    ShapeBuilder wall;
+    wall.RoundedRect({0.0f, 0.6f}, {60.0f, 5.0f}, 0.0f, pal::kSalonWall, -3.0f);
+    wall.RoundedRect({0.0f, -1.0f}, {60.0f, 0.22f}, 0.08f, pal::kWallTrim, -2.95f);
+    wall.RoundedRect({0.0f, -2.2f}, {60.0f, 2.2f}, 0.0f,
+                     Fill(pal::kFloor, pal::Darken(pal::kFloor, 0.1f)), -2.9f);
+    Draw("Wall", nullptr, wall, material);
+
+    // The mirror and the chair ride with the rig, behind the character.
+    ShapeBuilder mirror;
+    const Rim frameRim{0.06f, pal::Darken(pal::kMirrorFrame, 0.2f)};
+    mirror.RimmedRoundedRect({0.0f, 1.0f}, {3.3f, 3.3f}, 0.9f,
+                             Fill(pal::kMirrorFrame, pal::Darken(pal::kMirrorFrame, 0.08f)),
+                             frameRim, -2.0f);
+    mirror.RoundedRect({0.0f, 1.0f}, {2.8f, 2.8f}, 0.7f,
+                       Fill(pal::Lighten(pal::kTableRim, 0.4f), pal::kTableRim), -1.95f);
+    // Two soft glints on the glass.
+    mirror.Capsule({-0.95f, 1.9f}, {-0.55f, 2.3f}, 0.06f, pal::WithAlpha(pal::kWhite, 200), -1.9f);
+    mirror.Capsule({-1.05f, 1.45f}, {-0.9f, 1.6f}, 0.05f, pal::WithAlpha(pal::kWhite, 200), -1.9f);
+    Draw("Mirror", rig, mirror, material, -kCharacterAt);
+
+    ShapeBuilder chair;
+    const Rim chairRim{0.05f, pal::Darken(pal::kAccentBlue, 0.25f)};
+    chair.RimmedRoundedRect({0.0f, -0.45f}, {2.3f, 1.5f}, 0.55f,
+                            Fill(pal::Lighten(pal::kAccentBlue, 0.1f), pal::kAccentBlue), chairRim,
+                            -1.0f);
+    chair.RimmedCapsule({-1.15f, -0.2f}, {-1.15f, -0.9f}, 0.16f, pal::kAccentBlue, chairRim, -0.9f);
+    chair.RimmedCapsule({1.15f, -0.2f}, {1.15f, -0.9f}, 0.16f, pal::kAccentBlue, chairRim, -0.9f);
+    Draw("ChairBack", rig, chair, material, -kCharacterAt);
+}
+
+void BuildTable(const std::shared_ptr<engine::Material>& material) {
+    // Tool pages come with the tools table; until then the strip declines every finger.
+    GameObject* table = Node("ToolsTable");
+    table->AddComponent<game::ToolsTable>();
+    ShapeBuilder top;
+    const float height = kViewHalfHeight + kTableTop + 0.2f;
+    top.RimmedRoundedRect({0.0f, kTableTop - height * 0.5f}, {60.0f, height}, 0.18f,
+                          Fill(pal::kTableTop, pal::Lighten(pal::kTableRim, 0.5f)),
+                          Rim{0.06f, pal::kTableRim}, 0.6f);
+    Draw("TableTop", table->transform(), top, material);
+    Node("AccessoryBox")->AddComponent<game::Accessories>();
+}
+
+}  // namespace
+
+void BuildSalonScene() {
+    auto material = std::make_shared<engine::Material>("Salon");
+
+    GameObject* rig = Node("CameraHolder", nullptr, kCharacterAt);
+    GameObject* cameraObject =
+        Node("Main Camera", rig->transform(), Vector3(0.0f, 0.0f, 10.0f) - kCharacterAt);
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = kViewHalfHeight;
+    camera->backgroundColor = engine::Color(pal::kSalonWall);
+
+    BuildBackdrop(rig->transform(), material);
+
+    // Where tools act, and the head's areas for accessories; the head itself lets touch rays
+    // through (the dispatcher moves it to the ignore-ray-cast layer).
+    Transform* r = rig->transform();
+    const Vector3 c{0.0f};
+    Area("UseToolCollider", r, c + Vector3(0.0f, 0.1f, -0.5f), {3.6f, 3.5f, 0.1f}, kToolAreaLayer);
+    Area("HeadCollider", r, c, {1.35f, 1.35f, 0.4f});
+    Area("FaceCollider", r, c + Vector3(0.0f, -0.15f, 0.0f), {0.9f, 0.7f, 1.0f});
+    Area("HatsCollider", r, c + Vector3(0.0f, 0.7f, 0.0f), {1.5f, 0.55f, 1.0f});
+    Area("NeckCollider", r, c + Vector3(0.0f, -0.85f, 0.0f), {0.8f, 0.35f, 1.0f});
+    Node("face", r, c + Vector3(0.0f, -0.1f, 0.2f));
+
+    Node("Sounds");
+    Node("BubbleParticlesHolder");
+    Node("Debug")->SetActive(false);
+    BuildTable(material);
+
+    // The character hangs under the rig, so it rides along with the camera.
+    auto* setup = Node("SetupScene")->AddComponent<game::SetupScene>();
+    setup->cameraHolder = rig;
+}
+
+void RegisterSalonScene() {
+    RegisterCharacters();
+    HairMaterial::Register();
+    engine::SceneManager::Register(kSalonSceneName, [] { BuildSalonScene(); });
+}
+
+}  // namespace content
