@@ -1,0 +1,140 @@
+// Whole-salon sessions: the scene as the game builds it, driven headlessly by fingers, and the
+// real executable's screenshot of it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "content/scenes/salon_scene.h"
+#include "engine/input/input.h"
+#include "engine/platform/headless_harness.h"
+#include "engine/render/camera.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/texture2d.h"
+#include "engine/scene/scene.h"
+#include "game/salon/character_holder.h"
+#include "game/salon/dev_drag_hair.h"
+#include "game/salon/hair.h"
+#include "game/salon/shared_game_state.h"
+#include "game/salon/touch_handler.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+struct Salon {
+    engine::HeadlessHarness harness;
+    game::CharacterHolder* holder = nullptr;
+
+    explicit Salon(bool devDrag = false) {
+        game::SharedGameState::ResetForTests();
+        game::DevDragHair::enabled = devDrag;
+        content::RegisterSalonScene();
+        engine::SceneManager::LoadScene(content::kSalonSceneName);
+        harness.StepSeconds(game::TouchHandler::kSubscribeDelay + 0.1f);
+        if (GameObject* setup = GameObject::Find("SetupScene"))
+            holder = setup->GetComponent<game::CharacterHolder>();
+    }
+    ~Salon() { game::DevDragHair::enabled = false; }
+
+    Vector2 Screen(Vector3 world) const {
+        Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+};
+
+TEST(SalonE2ETest, PakoSitsInTheSalonWithOneMergedHeadOfHairThatFollowsTheHead) {
+    Salon salon;
+    ASSERT_NE(salon.holder, nullptr);
+    GameObject* rig = GameObject::Find("CameraHolder");
+    ASSERT_NE(rig, nullptr);
+    GameObject* pako = salon.holder->character.Get();
+    ASSERT_NE(pako, nullptr);
+    EXPECT_EQ(pako->transform()->parent(), rig->transform());
+    for (const char* name :
+         {"UseToolCollider", "HeadCollider", "FaceCollider", "HatsCollider", "NeckCollider", "face",
+          "Sounds", "BubbleParticlesHolder", "ToolsTable", "AccessoryBox", "TouchHandler"})
+        EXPECT_NE(GameObject::Find(name), nullptr) << name;
+    EXPECT_EQ(GameObject::Find("Debug"), nullptr);  // there, but inactive
+    EXPECT_EQ(GameObject::Find("UseToolCollider")->layer(), 10);
+
+    // 25 to 60 strands, every one a bone of the single skinned mesh.
+    const int strands = salon.holder->hairCount;
+    EXPECT_GE(strands, 25);
+    EXPECT_LE(strands, 60);
+    auto skinned = engine::FindObjectsOfType<engine::SkinnedMeshRenderer>();
+    ASSERT_EQ(skinned.size(), 1u);
+    EXPECT_EQ(skinned[0]->bones.size(), std::size_t(strands));
+    EXPECT_EQ(skinned[0]->sharedMesh->vertexCount(), strands * 36);
+    ASSERT_NE(skinned[0]->material, nullptr);
+    EXPECT_EQ(pako->transform()->FindDeep("HeadHairGroup")->gameObject()->activeSelf(), false);
+
+    // Tilting the head carries every strand's skinned vertices with it.
+    engine::Transform* head = pako->transform()->FindDeep("head");
+    ASSERT_NE(head, nullptr);
+    const Vector3 tipBefore = skinned[0]->skinnedMesh().vertices[35];
+    head->SetLocalPosition(head->localPosition() + Vector3(0.4f, 0.0f, 0.0f));
+    salon.harness.Step();
+    const Vector3 tipAfter = skinned[0]->skinnedMesh().vertices[35];
+    EXPECT_NEAR(tipAfter.x - tipBefore.x, 0.4f, 1e-3f);
+}
+
+TEST(SalonE2ETest, TheDevelopmentDragPullsAStrandAndItSettlesAfterwards) {
+    Salon salon(true);
+    ASSERT_NE(salon.holder, nullptr);
+    // The front strand whose tip is lowest on screen, clear of the others.
+    game::Hair* strand = nullptr;
+    for (auto& ref : salon.holder->hairs)
+        if (!ref->isBackHair &&
+            (!strand || ref->transform()->TransformPoint(Vector3(ref->p[3], 0)).y <
+                            strand->transform()->TransformPoint(Vector3(strand->p[3], 0)).y))
+            strand = ref.Get();
+    ASSERT_NE(strand, nullptr);
+    const Vector3 tip = strand->transform()->TransformPoint(Vector3(strand->p[3], 0.0f));
+    const Vector2 tipLocalBefore = strand->p[3];
+    engine::Input::QueueFingerDown(0, salon.Screen(tip));
+    salon.harness.Step();
+    for (int i = 1; i <= 6; ++i) {
+        engine::Input::QueueFingerMove(0, salon.Screen(tip + Vector3(0.06f * float(i), 0, 0)));
+        salon.harness.Step();
+    }
+    EXPECT_GT(engine::Distance(strand->p[3], tipLocalBefore), 0.05f);
+    engine::Input::QueueFingerUp(0, salon.Screen(tip + Vector3(0.36f, 0, 0)));
+    salon.harness.Step(15);
+    EXPECT_EQ(salon.holder->hairUpdates, 0);  // settled while no finger was down
+}
+
+TEST(SalonE2ETest, TheGameOpensInTheSalonAndDrawsPakosHair) {
+    namespace fs = std::filesystem;
+    const fs::path png = fs::temp_directory_path() / "tress_salon_e2e.png";
+    fs::remove(png);
+    const std::string command = std::string(TRESS_BINARY) + " --screenshot " + png.string() +
+                                " --frames 30 --fixed-dt 0.0166667 > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(png, std::ios::binary);
+    ASSERT_TRUE(in) << "no screenshot written";
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    auto picture = engine::Texture2D::Decode(bytes);
+    ASSERT_NE(picture, nullptr);
+    // Chestnut-brown pixels in the upper half: the hair. The salon wall shows at the top corners.
+    int hair = 0;
+    const int w = picture->width(), h = picture->height();
+    for (int y = h / 2; y < h; y += 2)
+        for (int x = w / 4; x < 3 * w / 4; x += 2) {
+            engine::Color32 c = picture->GetPixel(x, y);
+            if (c.r > c.g + 30 && c.g > c.b && c.r < 200) ++hair;
+        }
+    EXPECT_GT(hair, 500);
+    engine::Color32 corner = picture->GetPixel(5, h - 5);
+    EXPECT_NEAR(corner.r, 0xF6, 6);
+    EXPECT_NEAR(corner.g, 0xD6, 6);
+    fs::remove(png);
+}
+
+}  // namespace
