@@ -1,6 +1,12 @@
 #include "engine/platform/engine_systems.h"
 
+#include "engine/gui/canvas.h"
+#include "engine/gui/gui.h"
 #include "engine/input/input.h"
+#include "engine/platform/display.h"
+#include "engine/platform/input_script.h"
+#include "engine/render/render_pipeline.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -16,6 +22,21 @@ void InstallEngineSystems(const EngineSystemsOptions& options) {
     World& world = World::Get();
     // Input first: the platform's pump and scripted input apply their events after it.
     world.AddSystem(FramePhase::PlatformEvents, "input", [] { Input::BeginFrame(); });
+    // The display pumps only when one is open; tests and headless runs skip it.
+    world.AddSystem(FramePhase::PlatformEvents, "platform", [] {
+        Display::PumpEvents();
+        InputScript::FrameTick();
+    });
+    world.AddSystem(FramePhase::Input, "canvas", [] { Canvas::ProcessInput(); });
+    // Skinning runs whether or not a camera sees the mesh.
+    world.AddSystem(FramePhase::Simulation, "skinning", [] { SkinnedMeshRenderer::SkinAll(); });
+    world.AddSystem(FramePhase::Render, "cameras", [] { RenderPipeline::RenderFrame(); });
+    world.AddSystem(FramePhase::GuiBegin, "gui", [] {
+        GUI::BeginFrame();
+        Canvas::DrawAll();
+    });
+    world.AddSystem(FramePhase::GuiEnd, "gui", [] { GUI::EndFrame(); });
+    world.AddSystem(FramePhase::Present, "present", [] { Display::Present(); });
 }
 
 bool EngineSystemsInstalled() {
