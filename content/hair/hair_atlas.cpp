@@ -211,6 +211,13 @@ HairAtlas HairAtlas::Make() {
         else
             DrawFrizz(atlas, cellX, cellY, amount);
     }
+    // The bottom texel row of every frame cell stays clear: a strand's tip samples the edge it
+    // shares with the cell above, whose root would otherwise bleed in as a line.
+    for (int row = 0; row < 4; ++row) {
+        const int y = kHeight - (row + 1) * kCellHeight;
+        for (int x = 0; x < kWidth; ++x)
+            atlas.pixels[std::size_t(y * kWidth + x)] = Color32(grey, grey, grey, 0);
+    }
     for (int column = 0; column < 32; ++column)
         DrawStubble(atlas, column);
     atlas.pixels[0] = Color32(grey, grey, grey, 0);
