@@ -1,5 +1,7 @@
 #include "engine/platform/engine_systems.h"
 
+#include "engine/gui/canvas.h"
+#include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
 #include "engine/platform/input_script.h"
@@ -25,9 +27,15 @@ void InstallEngineSystems(const EngineSystemsOptions& options) {
         Display::PumpEvents();
         InputScript::FrameTick();
     });
+    world.AddSystem(FramePhase::Input, "canvas", [] { Canvas::ProcessInput(); });
     // Skinning runs whether or not a camera sees the mesh.
     world.AddSystem(FramePhase::Simulation, "skinning", [] { SkinnedMeshRenderer::SkinAll(); });
     world.AddSystem(FramePhase::Render, "cameras", [] { RenderPipeline::RenderFrame(); });
+    world.AddSystem(FramePhase::GuiBegin, "gui", [] {
+        GUI::BeginFrame();
+        Canvas::DrawAll();
+    });
+    world.AddSystem(FramePhase::GuiEnd, "gui", [] { GUI::EndFrame(); });
     world.AddSystem(FramePhase::Present, "present", [] { Display::Present(); });
 }
 
