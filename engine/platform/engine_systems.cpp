@@ -3,6 +3,8 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/tween.h"
 #include "engine/core/time.h"
+#include "engine/gui/canvas.h"
+#include "engine/gui/gui.h"
 #include "engine/input/finger_gestures.h"
 #include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
@@ -31,6 +33,7 @@ void InstallEngineSystems(const EngineSystemsOptions& options) {
         Display::PumpEvents();
         InputScript::FrameTick();
     });
+    world.AddSystem(FramePhase::Input, "canvas", [] { Canvas::ProcessInput(); });
     world.AddSystem(FramePhase::Input, "gestures", [] {
         FingerGestures::screenDpi = Screen::dpi();
         FingerGestures::Update();
@@ -43,6 +46,11 @@ void InstallEngineSystems(const EngineSystemsOptions& options) {
     // Skinning runs whether or not a camera sees the mesh.
     world.AddSystem(FramePhase::Simulation, "skinning", [] { SkinnedMeshRenderer::SkinAll(); });
     world.AddSystem(FramePhase::Render, "cameras", [] { RenderPipeline::RenderFrame(); });
+    world.AddSystem(FramePhase::GuiBegin, "gui", [] {
+        GUI::BeginFrame();
+        Canvas::DrawAll();
+    });
+    world.AddSystem(FramePhase::GuiEnd, "gui", [] { GUI::EndFrame(); });
     world.AddSystem(FramePhase::Present, "present", [] { Display::Present(); });
 }
 
