@@ -3,12 +3,17 @@
 #include <array>
 
 #include "content/characters/clip_writer.h"
+#include "engine/animation/animation.h"
 
 namespace content {
 
 namespace {
 
-using W = ClipWrap;
+using W = engine::WrapMode;
+using Clip = std::shared_ptr<engine::AnimationClip>;
+
+// Smiling eyes: the lower lids rise into a crescent, the upper ones barely drop.
+constexpr float kHappyUpper = 0.2f, kHappyLower = 0.75f;
 
 constexpr std::array<std::string_view, 17> kClipNames = {
     "enter",       "idle1",        "idle2",       "idle3",       "blink",
@@ -17,8 +22,8 @@ constexpr std::array<std::string_view, 17> kClipNames = {
     "photo_faces", "select"};
 
 // Slides in from the left in three little hops, overshoots, bounces back and blinks hello.
-ClipSpec Enter(engine::GameObject* root) {
-    ClipWriter w(root, "enter", 1.4f, W::kOnce);
+Clip Enter(engine::GameObject* root) {
+    ClipWriter w(root, "enter", 1.4f, W::Once);
     w.Rig(0.0f, -3.2f, 0).Rig(0.2f, -2.2f, 0.14f).Rig(0.4f, -1.3f, 0).Rig(0.55f, -0.7f, 0.1f);
     w.Rig(0.72f, 0.16f, 0).Rig(0.9f, -0.06f, 0).Rig(1.05f, 0.0f, 0);
     w.Squash(0.0f, 1, 1).Squash(0.4f, 1.05f, 0.93f).Squash(0.5f, 1, 1.02f);
@@ -42,8 +47,8 @@ void Breathe(ClipWriter& w, float length, int breaths) {
     }
 }
 
-ClipSpec Idle1(engine::GameObject* root) {
-    ClipWriter w(root, "idle1", 3.0f, W::kLoop);
+Clip Idle1(engine::GameObject* root) {
+    ClipWriter w(root, "idle1", 3.0f, W::Loop);
     Breathe(w, 3.0f, 1);
     w.Head(0.0f, 0).Head(1.5f, 1.8f).Head(3.0f, 0);
     w.Look(0.0f, 0, 0).Look(3.0f, 0, 0);
@@ -51,8 +56,8 @@ ClipSpec Idle1(engine::GameObject* root) {
 }
 
 // A glance to one side, then the other.
-ClipSpec Idle2(engine::GameObject* root) {
-    ClipWriter w(root, "idle2", 4.0f, W::kLoop);
+Clip Idle2(engine::GameObject* root) {
+    ClipWriter w(root, "idle2", 4.0f, W::Loop);
     Breathe(w, 4.0f, 2);
     w.Look(0.0f, 0, 0).Look(0.7f, 0, 0).Look(0.85f, -0.04f, 0.005f).Look(1.7f, -0.04f, 0.005f);
     w.Look(1.9f, 0, 0).Look(2.5f, 0, 0).Look(2.65f, 0.04f, 0.01f).Look(3.4f, 0.04f, 0.01f);
@@ -65,8 +70,8 @@ ClipSpec Idle2(engine::GameObject* root) {
 }
 
 // Looks up dreamily, hums a closed smile, back to the grin.
-ClipSpec Idle3(engine::GameObject* root) {
-    ClipWriter w(root, "idle3", 3.6f, W::kLoop);
+Clip Idle3(engine::GameObject* root) {
+    ClipWriter w(root, "idle3", 3.6f, W::Loop);
     Breathe(w, 3.6f, 1);
     w.Look(0.0f, 0, 0).Look(0.6f, 0, 0).Look(0.8f, 0.015f, 0.035f).Look(2.0f, 0.015f, 0.035f);
     w.Look(2.3f, 0, 0).Look(3.6f, 0, 0);
@@ -82,8 +87,8 @@ ClipSpec Idle3(engine::GameObject* root) {
 
 // Restricted to the eyes and brows and mixed over the idles at half weight: the lids reach past
 // shut so the blend still closes them.
-ClipSpec Blink(engine::GameObject* root) {
-    ClipWriter w(root, "blink", 0.3f, W::kOnce);
+Clip Blink(engine::GameObject* root) {
+    ClipWriter w(root, "blink", 0.3f, W::Once);
     constexpr float kShut = 2.0f;  // 1 / blink weight
     w.Lids(0.0f, 0, 0).Lids(0.09f, kShut, kShut * 0.6f).Lids(0.15f, kShut, kShut * 0.6f);
     w.Lids(0.3f, 0, 0);
@@ -92,15 +97,15 @@ ClipSpec Blink(engine::GameObject* root) {
 }
 
 // A giggle with bouncing shoulders and happy squinting eyes, then a look around.
-ClipSpec Reaction1(engine::GameObject* root) {
-    ClipWriter w(root, "reaction1", 2.2f, W::kOnce);
+Clip Reaction1(engine::GameObject* root) {
+    ClipWriter w(root, "reaction1", 2.2f, W::Once);
     w.Rest(0.0f);
     for (int i = 0; i < 4; ++i) {
         float t = 0.12f + 0.2f * float(i);
         w.Rig(t, 0, 0.035f).Rig(t + 0.1f, 0, 0);
         w.Head(t, i % 2 ? 6.0f : -6.0f);
     }
-    w.Lids(0.1f, 0.6f, 0.35f).Lids(0.9f, 0.6f, 0.35f).Lids(1.05f, 0, 0);
+    w.Lids(0.1f, kHappyUpper, kHappyLower).Lids(0.9f, kHappyUpper, kHappyLower).Lids(1.05f, 0, 0);
     w.Cheeks(0.1f, 0.35f).Cheeks(0.9f, 0.35f).Cheeks(1.05f, 0);
     w.Brows(0.1f, 0.04f, 8).Brows(0.95f, 0.04f, 8).Brows(1.1f, 0);
     w.Mouth(0.1f, "mouth_grin").Mouth(1.0f, "mouth_o");
@@ -112,8 +117,8 @@ ClipSpec Reaction1(engine::GameObject* root) {
 }
 
 // Hot air in the face: squinting, cheeks fluttering, mouth open. Played at double speed.
-ClipSpec Blowdry(engine::GameObject* root) {
-    ClipWriter w(root, "blowdry", 1.2f, W::kLoop);
+Clip Blowdry(engine::GameObject* root) {
+    ClipWriter w(root, "blowdry", 1.2f, W::Loop);
     w.Mouth(0.0f, "mouth_o");
     for (int i = 0; i <= 4; ++i) {
         float t = 0.3f * float(i);
@@ -136,8 +141,8 @@ void WincePose(ClipWriter& w, float t, float squeeze, float tremble) {
     w.Squash(t, 1.0f + 0.03f * squeeze, 1.0f - 0.03f * squeeze);
 }
 
-ClipSpec RazorStart(engine::GameObject* root) {
-    ClipWriter w(root, "razor_start", 0.6f, W::kOnce);
+Clip RazorStart(engine::GameObject* root) {
+    ClipWriter w(root, "razor_start", 0.6f, W::Once);
     w.Rest(0.0f);
     w.Mouth(0.08f, "mouth_wince");
     WincePose(w, 0.15f, 1.0f, -4.0f);
@@ -145,8 +150,8 @@ ClipSpec RazorStart(engine::GameObject* root) {
     return w.CoverStandardChannels().Done();
 }
 
-ClipSpec Razor(engine::GameObject* root) {
-    ClipWriter w(root, "razor", 0.8f, W::kLoop);
+Clip Razor(engine::GameObject* root) {
+    ClipWriter w(root, "razor", 0.8f, W::Loop);
     w.Mouth(0.0f, "mouth_wince");
     for (int i = 0; i <= 4; ++i)
         WincePose(w, 0.2f * float(i), 0.8f, i % 2 ? 1.5f : 0.0f);
@@ -154,8 +159,8 @@ ClipSpec Razor(engine::GameObject* root) {
 }
 
 // Colour spray: a surprised gasp, then cheeks puffed, breath held, eyes shut tight.
-ClipSpec FaceSprayStart(engine::GameObject* root) {
-    ClipWriter w(root, "face_spray_start", 0.7f, W::kOnce);
+Clip FaceSprayStart(engine::GameObject* root) {
+    ClipWriter w(root, "face_spray_start", 0.7f, W::Once);
     w.Rest(0.0f);
     w.Mouth(0.05f, "mouth_o").Mouth(0.32f, "mouth_puff");
     w.EyeSize(0.18f, 1.12f).Lids(0.18f, 0).Brows(0.18f, 0.05f, 4);
@@ -165,8 +170,8 @@ ClipSpec FaceSprayStart(engine::GameObject* root) {
     return w.CoverStandardChannels().Done();
 }
 
-ClipSpec FaceSpray(engine::GameObject* root) {
-    ClipWriter w(root, "face_spray", 1.2f, W::kLoop);
+Clip FaceSpray(engine::GameObject* root) {
+    ClipWriter w(root, "face_spray", 1.2f, W::Loop);
     w.Mouth(0.0f, "mouth_puff");
     w.Cheeks(0.0f, 0.9f).Cheeks(0.6f, 1.05f).Cheeks(1.2f, 0.9f);
     w.Lids(0.0f, 0.9f, 0.6f).Lids(1.2f, 0.9f, 0.6f);
@@ -176,8 +181,8 @@ ClipSpec FaceSpray(engine::GameObject* root) {
 }
 
 // Water on the head: eyes squeezed shut, shoulders up, blubbing.
-ClipSpec ShowerStart(engine::GameObject* root) {
-    ClipWriter w(root, "shower_start", 0.5f, W::kOnce);
+Clip ShowerStart(engine::GameObject* root) {
+    ClipWriter w(root, "shower_start", 0.5f, W::Once);
     w.Rest(0.0f);
     w.Lids(0.15f, 1.0f, 1.0f).Lids(0.5f, 1.0f, 1.0f);
     w.Brows(0.15f, -0.03f, -10).Brows(0.5f, -0.025f, -8);
@@ -188,8 +193,8 @@ ClipSpec ShowerStart(engine::GameObject* root) {
     return w.CoverStandardChannels().Done();
 }
 
-ClipSpec Shower(engine::GameObject* root) {
-    ClipWriter w(root, "shower", 1.2f, W::kLoop);
+Clip Shower(engine::GameObject* root) {
+    ClipWriter w(root, "shower", 1.2f, W::Loop);
     w.Lids(0.0f, 1.0f, 1.0f).Lids(1.2f, 1.0f, 1.0f).EyeSize(0.0f, 0.92f).EyeSize(1.2f, 0.92f);
     w.Brows(0.0f, -0.025f, -8).Brows(1.2f, -0.025f, -8);
     w.Rig(0.0f, 0, -0.03f)
@@ -212,8 +217,8 @@ void ProudPose(ClipWriter& w, float t, float sway) {
     w.Head(t, 4.0f + sway, 0, 0.025f).Cheeks(t, 0.25f);
 }
 
-ClipSpec StyleStart(engine::GameObject* root) {
-    ClipWriter w(root, "style_start", 0.7f, W::kOnce);
+Clip StyleStart(engine::GameObject* root) {
+    ClipWriter w(root, "style_start", 0.7f, W::Once);
     w.Rest(0.0f);
     w.Mouth(0.05f, "mouth_o").EyeSize(0.2f, 1.12f).Brows(0.2f, 0.055f, 6);
     w.Rig(0.15f, 0, -0.02f).Rig(0.32f, 0, 0.08f).Rig(0.5f, 0, 0).Squash(0.15f, 1.04f, 0.95f);
@@ -223,8 +228,8 @@ ClipSpec StyleStart(engine::GameObject* root) {
     return w.CoverStandardChannels().Done();
 }
 
-ClipSpec Style(engine::GameObject* root) {
-    ClipWriter w(root, "style", 2.0f, W::kLoop);
+Clip Style(engine::GameObject* root) {
+    ClipWriter w(root, "style", 2.0f, W::Loop);
     ProudPose(w, 0.0f, 0);
     ProudPose(w, 1.0f, 2.0f);
     ProudPose(w, 2.0f, 0);
@@ -232,9 +237,9 @@ ClipSpec Style(engine::GameObject* root) {
 }
 
 // Six funny faces, each held for most of its slot so any moment is a good photo.
-ClipSpec PhotoFaces(engine::GameObject* root) {
+Clip PhotoFaces(engine::GameObject* root) {
     constexpr float kSlot = 0.5f, kIn = 0.05f;
-    ClipWriter w(root, "photo_faces", 6 * kSlot, W::kLoop);
+    ClipWriter w(root, "photo_faces", 6 * kSlot, W::Loop);
     auto hold = [&](int slot, auto&& pose) {
         pose(kSlot * float(slot) + kIn);
         pose(kSlot * float(slot + 1) - kIn);
@@ -251,13 +256,13 @@ ClipSpec PhotoFaces(engine::GameObject* root) {
     hold(2, [&](float t) {  // puffer fish, cross-eyed
         w.Mouth(t, "mouth_puff").Cheeks(t, 1.0f).EyeSize(t, 1.0f).Lids(t, 0.15f, 0);
         w.Brows(t, 0.02f, -6).Head(t, -4);
-        w.Offset("l_eyeball", ClipProperty::kPosX, t, 0.04f);
-        w.Offset("r_eyeball", ClipProperty::kPosX, t, -0.04f);
-        w.Offset("l_eyeball", ClipProperty::kPosY, t, -0.01f);
-        w.Offset("r_eyeball", ClipProperty::kPosY, t, -0.01f);
+        w.Offset("l_eyeball", engine::Property::LocalPositionX, t, 0.04f);
+        w.Offset("r_eyeball", engine::Property::LocalPositionX, t, -0.04f);
+        w.Offset("l_eyeball", engine::Property::LocalPositionY, t, -0.01f);
+        w.Offset("r_eyeball", engine::Property::LocalPositionY, t, -0.01f);
     });
     hold(3, [&](float t) {  // the cheesiest grin
-        w.Mouth(t, "mouth_grin").Lids(t, 0.55f, 0.35f).Cheeks(t, 0.4f).EyeSize(t, 1);
+        w.Mouth(t, "mouth_grin").Lids(t, kHappyUpper, kHappyLower).Cheeks(t, 0.4f).EyeSize(t, 1);
         w.Brows(t, 0.05f, 12).Head(t, -9, 0.02f).Look(t, 0, 0);
     });
     hold(4, [&](float t) {  // grumpy pirate squint
@@ -273,15 +278,15 @@ ClipSpec PhotoFaces(engine::GameObject* root) {
 }
 
 // A happy hop; its first pose is the portrait pose, so it starts with a beaming grin.
-ClipSpec Select(engine::GameObject* root) {
-    ClipWriter w(root, "select", 1.3f, W::kClampForever);
+Clip Select(engine::GameObject* root) {
+    ClipWriter w(root, "select", 1.3f, W::ClampForever);
     w.Rest(0.0f).Mouth(0.0f, "mouth_grin").Brows(0.0f, 0.025f, 4).Head(0.0f, -3.0f);
     w.Rig(0.15f, 0, -0.04f).Squash(0.15f, 1.06f, 0.93f).Head(0.15f, -3.0f);
     w.Rig(0.45f, 0, 0.3f).Squash(0.45f, 0.96f, 1.05f).Head(0.45f, 6.0f);
-    w.Lids(0.3f, 0.55f, 0.35f).Cheeks(0.3f, 0.45f).Brows(0.3f, 0.05f, 10);
+    w.Lids(0.3f, kHappyUpper, kHappyLower).Cheeks(0.3f, 0.45f).Brows(0.3f, 0.05f, 10);
     w.Rig(0.72f, 0, 0).Squash(0.75f, 1.07f, 0.92f).Head(0.75f, -4.0f);
     w.Rig(0.9f, 0, 0.05f).Squash(0.95f, 0.99f, 1.01f).Head(0.95f, 2.0f);
-    w.Lids(1.0f, 0.55f, 0.35f).Cheeks(1.0f, 0.45f).Brows(1.0f, 0.05f, 10);
+    w.Lids(1.0f, kHappyUpper, kHappyLower).Cheeks(1.0f, 0.45f).Brows(1.0f, 0.05f, 10);
     w.Rig(1.05f, 0, 0).Squash(1.1f, 1, 1).Head(1.15f, 0);
     w.Lids(1.3f, 0).Cheeks(1.3f, 0).Brows(1.3f, 0.025f, 4);
     return w.CoverStandardChannels().Done();
@@ -293,8 +298,8 @@ std::span<const std::string_view> CharacterClipNames() {
     return kClipNames;
 }
 
-std::vector<ClipSpec> BuildCharacterClips(engine::GameObject* root) {
-    std::vector<ClipSpec> clips;
+std::vector<Clip> BuildCharacterClips(engine::GameObject* root) {
+    std::vector<Clip> clips;
     clips.reserve(kClipNames.size());
     for (auto* build :
          {Enter, Idle1, Idle2, Idle3, Blink, Reaction1, Blowdry, RazorStart, Razor, FaceSprayStart,
@@ -305,7 +310,11 @@ std::vector<ClipSpec> BuildCharacterClips(engine::GameObject* root) {
 
 void AddCharacterClips(engine::GameObject* root, const CharacterLook& look) {
     (void)look;
-    root->RequireComponent<ClipLibrary>()->clips = BuildCharacterClips(root);
+    auto* player = root->RequireComponent<engine::Animation>();
+    for (Clip& clip : BuildCharacterClips(root))
+        player->AddClip(std::move(clip));
+    player->defaultClip = "enter";
+    player->playAutomatically = true;
 }
 
 }  // namespace content

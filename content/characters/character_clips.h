@@ -7,15 +7,19 @@
 #include <string_view>
 #include <vector>
 
+#include <memory>
 #include "content/characters/character_look.h"
-#include "content/characters/clip_spec.h"
+
+#include "engine/animation/animation_clip.h"
+#include "engine/scene/game_object.h"
 
 namespace content {
 
 std::span<const std::string_view> CharacterClipNames();
 // Builds the clips for the character tree under root (read for rest poses and paths).
-std::vector<ClipSpec> BuildCharacterClips(engine::GameObject* root);
-// Builds the clips and gives them to the character's clip player on root.
+std::vector<std::shared_ptr<engine::AnimationClip>> BuildCharacterClips(engine::GameObject* root);
+// Builds the clips and gives them to a clip player (engine::Animation) on root, which plays
+// "enter" by itself when the character first runs.
 void AddCharacterClips(engine::GameObject* root, const CharacterLook& look);
 
 }  // namespace content

@@ -1,5 +1,5 @@
 #pragma once
-// ClipWriter: authors a ClipSpec against a built character, in offsets from its rest pose, so
+// ClipWriter: authors an AnimationClip against a built character, in offsets from its rest pose, so
 // one clip recipe fits every face in the cast. Parts are named ("l_eyeball"); their paths and
 // rest values are read from the tree. Keys may be added in any order.
 #include <initializer_list>
@@ -7,17 +7,21 @@
 #include <string>
 #include <utility>
 
-#include "content/characters/clip_spec.h"
+#include <memory>
+#include <vector>
+
+#include "engine/animation/animation_clip.h"
+#include "engine/scene/game_object.h"
 
 namespace content {
 
 class ClipWriter {
 public:
-    ClipWriter(engine::GameObject* root, std::string name, float length, ClipWrap wrap);
+    ClipWriter(engine::GameObject* root, std::string name, float length, engine::WrapMode wrap);
 
     // --- raw channels, as offsets or factors from the part's rest value
-    ClipWriter& Offset(std::string_view part, ClipProperty property, float time, float offset);
-    ClipWriter& Factor(std::string_view part, ClipProperty property, float time, float factor);
+    ClipWriter& Offset(std::string_view part, engine::Property property, float time, float offset);
+    ClipWriter& Factor(std::string_view part, engine::Property property, float time, float factor);
     ClipWriter& Show(std::string_view part, float time, bool shown);
 
     // --- face and body poses at a time
@@ -39,20 +43,22 @@ public:
     // Adds a rest key at 0 and at the end to every standard channel the clip does not drive, so
     // that a full-body clip returns every part to rest when it takes over.
     ClipWriter& CoverStandardChannels();
-    ClipSpec Done();
+    std::shared_ptr<engine::AnimationClip> Done();
 
 private:
     struct Channel {
         std::string path;
-        ClipProperty property;
+        engine::Property property;
         float rest;
-        std::vector<ClipKey> keys;
+        std::vector<engine::Keyframe> keys;
     };
-    Channel* Get(std::string_view part, ClipProperty property);
-    void Key(std::string_view part, ClipProperty property, float time, float value);
+    Channel* Get(std::string_view part, engine::Property property);
+    void Key(std::string_view part, engine::Property property, float time, float value);
 
     engine::GameObject* root_;
-    ClipSpec spec_;
+    std::shared_ptr<engine::AnimationClip> clip_;
+    std::string name_;
+    float length_;
     std::map<std::pair<std::string, int>, Channel> channels_;
     std::string restMouth_;
 };

@@ -5,6 +5,9 @@
 
 #include "content/art/palette.h"
 #include "content/art/shape_attach.h"
+#include "content/hair/hair_material.h"
+#include "engine/core/log.h"
+#include "engine/resources/resources.h"
 #include "game/salon/hair_info.h"
 
 namespace content {
@@ -12,6 +15,18 @@ namespace content {
 using engine::Vector2;
 using engine::Vector3;
 namespace pal = palette;
+
+std::shared_ptr<engine::Material> StrandMaterial() {
+    if (auto loaded = engine::Resources::Load<engine::Material>(HairMaterial::kPath)) return loaded;
+    static std::shared_ptr<engine::Material> fallback;
+    if (!fallback) {
+        engine::Log::Warning("[characters] no strand material registered; strands use a plain one");
+        fallback = std::make_shared<engine::Material>("Hair (plain)");
+        fallback->blendMode = engine::BlendMode::Alpha;
+        fallback->cullBack = false;
+    }
+    return fallback;
+}
 
 StrandColors HairColors(engine::Color32 hair, int variance) {
     return {pal::Darken(hair, 0.28f), pal::Darken(hair, 0.1f),   hair,
@@ -59,7 +74,7 @@ engine::GameObject* AddStrand(engine::Transform* parent, const std::string& name
     // The strand writes its ribbon here; empty until then.
     auto mesh = std::make_shared<engine::Mesh>();
     mesh->name = name;
-    AttachShape(go, std::move(mesh));
+    AttachShape(go, std::move(mesh), StrandMaterial());
     return go;
 }
 

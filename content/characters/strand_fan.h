@@ -3,10 +3,12 @@
 // Each is tagged ("Hair1", "Beard1", "Mustache"), carries a HairInfo with designed colours, a
 // mesh to draw into, and is turned so that local +y runs along the strand at rest; local x
 // scale is the strand's width. A fan places a row of them with their roots along an arc.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/material.h"
 #include "engine/scene/game_object.h"
 
 namespace content {
@@ -39,6 +41,8 @@ struct StrandFan {
 // Adds the fan's placeholders under parent, appending them to out when given.
 void AddStrandFan(engine::Transform* parent, const StrandFan& fan,
                   std::vector<engine::GameObject*>* out = nullptr);
+// "Materials/Hair" when registered; otherwise a plain alpha-blended stand-in (logged once).
+std::shared_ptr<engine::Material> StrandMaterial();
 // One placeholder at a root, pointing along dir (any length).
 engine::GameObject* AddStrand(engine::Transform* parent, const std::string& name, const char* tag,
                               engine::Vector3 root, engine::Vector2 dir, float width, bool back,

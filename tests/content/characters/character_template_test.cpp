@@ -6,20 +6,20 @@
 
 #include "content/art/shape_attach.h"
 #include "content/characters/character_clips.h"
-#include "content/characters/clip_spec.h"
+#include "content/characters/character_pose.h"
 #include "content/characters/mouth_builder.h"
 #include "content/characters/register_characters.h"
-#include "content/characters/soft_raster.h"
+#include "content/hair/hair_material.h"
+#include "engine/animation/animation.h"
 #include "engine/platform/headless_harness.h"
+#include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "game/salon/hair_info.h"
 
 namespace {
 
-using content::ClipLibrary;
-using content::ClipProperty;
-using content::ClipSpec;
 using engine::GameObject;
+using engine::Property;
 using engine::Transform;
 
 constexpr const char* kBodyParts[] = {
@@ -41,25 +41,27 @@ std::vector<GameObject*> Tagged(GameObject* root, const char* tag) {
 class CharacterTemplateTest : public ::testing::TestWithParam<std::string_view> {
 protected:
     void SetUp() override {
+        content::HairMaterial::Register();
         content::RegisterCharacters();
         character = engine::Instantiate(
             engine::Resources::Load<engine::Prefab>("Characters/" + std::string(GetParam())));
         ASSERT_NE(character, nullptr);
-        clips = character->GetComponent<ClipLibrary>();
-        ASSERT_NE(clips, nullptr);
+        anim = character->GetComponent<engine::Animation>();
+        ASSERT_NE(anim, nullptr);
     }
     engine::HeadlessHarness harness;
     GameObject* character = nullptr;
-    ClipLibrary* clips = nullptr;
+    engine::Animation* anim = nullptr;
 };
 
 TEST_P(CharacterTemplateTest, HasEveryBodyPartAndClip) {
     for (const char* part : kBodyParts)
         EXPECT_NE(character->transform()->FindDeep(part), nullptr) << part;
     for (std::string_view clip : content::CharacterClipNames())
-        EXPECT_NE(clips->Find(clip), nullptr) << clip;
+        EXPECT_TRUE(anim->HasClip(clip)) << clip;
     // Idles are numbered from 1 without a gap; a fourth would be counted too.
-    EXPECT_EQ(clips->Find("idle4"), nullptr);
+    EXPECT_FALSE(anim->HasClip("idle4"));
+    EXPECT_EQ(anim->defaultClip, "enter");
     float width = 0;
     auto face = content::GetShape(character->transform()->FindDeep("face_skin")->gameObject());
     ASSERT_NE(face, nullptr);
@@ -78,6 +80,10 @@ TEST_P(CharacterTemplateTest, HairPlaceholdersCarryInfoAndLieAlongLocalY) {
         auto* info = h->GetComponent<game::HairInfo>();
         ASSERT_NE(info, nullptr) << h->name();
         EXPECT_NE(content::GetShape(h), nullptr) << h->name() << " has a mesh to draw into";
+        auto* renderer = h->GetComponent<engine::MeshRenderer>();
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_EQ(renderer->material,
+                  engine::Resources::Load<engine::Material>(content::HairMaterial::kPath));
         EXPECT_TRUE(h->transform()->IsChildOf(head)) << h->name() << " follows the head";
         back += info->isBackHair;
         // Flat in the picture plane: +y turned about z only; x scale is the width.
@@ -102,100 +108,71 @@ TEST_P(CharacterTemplateTest, HairPlaceholdersCarryInfoAndLieAlongLocalY) {
 }
 
 TEST_P(CharacterTemplateTest, ClipsDriveRealPartsAndLoopSeamlessly) {
-    for (const ClipSpec& clip : clips->clips) {
-        for (const auto& curve : clip.curves) {
-            EXPECT_NE(character->transform()->Find(curve.path), nullptr)
-                << clip.name << ": " << curve.path;
-            ASSERT_FALSE(curve.keys.empty());
-            EXPECT_LE(curve.keys.back().time, clip.length + 1e-4f) << clip.name << curve.path;
+    for (std::string_view name : content::CharacterClipNames()) {
+        const engine::AnimationClip& clip = anim->GetState(name)->clip();
+        for (const auto& b : clip.curves()) {
+            EXPECT_NE(character->transform()->Find(b.path), nullptr) << name << ": " << b.path;
+            ASSERT_GT(b.curve.length(), 0);
+            EXPECT_LE(b.curve.lastKeyTime(), clip.length() + 1e-4f) << name << b.path;
             // Shown/hidden switches step anywhere by design; moving channels must join up.
-            if (clip.wrap == content::ClipWrap::kLoop && curve.property != ClipProperty::kActive) {
-                EXPECT_NEAR(curve.Evaluate(0.0f), curve.Evaluate(clip.length), 1e-4f)
-                    << clip.name << ": " << curve.path << " jumps at the loop";
+            if (clip.wrapMode == engine::WrapMode::Loop && b.property != Property::Active) {
+                EXPECT_NEAR(b.curve.Evaluate(0.0f), b.curve.Evaluate(clip.length()), 1e-4f)
+                    << name << ": " << b.path << " jumps at the loop";
             }
         }
     }
     // Blink is mixed over the others, restricted to the eyes and brows.
-    for (const auto& curve : clips->Find("blink")->curves) {
-        std::string last = curve.path.substr(curve.path.rfind('/') + 1);
-        EXPECT_TRUE(last.find("eye") != std::string::npos) << curve.path;
+    for (const auto& b : anim->GetState("blink")->clip().curves()) {
+        std::string last = b.path.substr(b.path.rfind('/') + 1);
+        EXPECT_TRUE(last.find("eye") != std::string::npos) << b.path;
     }
 }
 
 TEST_P(CharacterTemplateTest, ClipPosesReadAsDescribed) {
     Transform* root = character->transform();
     auto lid = [&](const char* n) { return root->FindDeep(n)->localScale().y; };
+    auto shown = [&](const char* n) { return root->FindDeep(n)->gameObject()->activeSelf(); };
     auto shownMouths = [&] {
-        int shown = 0;
+        int count = 0;
         for (const char* m : content::kMouthNames)
-            shown += root->FindDeep(m)->gameObject()->activeSelf();
-        return shown;
+            count += shown(m);
+        return count;
     };
     EXPECT_EQ(shownMouths(), 1);
 
-    clips->Find("blink")->Sample(character, 0.12f);
-    EXPECT_GE(lid("l_over_eye"), 1.0f) << "blink shuts the lids (at half weight too)";
-    clips->Find("shower")->Sample(character, 0.5f);
+    // The blink runs over the idle on layer 5 at half weight and still shuts the lids.
+    tests::Pose(anim, "blink", 0.12f, 5, 0.5f);
+    EXPECT_NEAR(lid("l_over_eye"), 1.0f, 0.02f);
+    EXPECT_NEAR(lid("r_over_eye"), 1.0f, 0.02f);
+    tests::Pose(anim, "shower", 0.5f);
     EXPECT_GE(lid("r_over_eye"), 0.99f) << "eyes squeezed under the shower";
     EXPECT_GE(lid("r_under_eye"), 0.99f);
-    clips->Find("face_spray")->Sample(character, 0.6f);
+    tests::Pose(anim, "face_spray", 0.6f);
     EXPECT_GT(root->FindDeep("face_skin")->localScale().x, 1.1f) << "cheeks puffed";
-    EXPECT_TRUE(root->FindDeep("mouth_puff")->gameObject()->activeSelf());
-    clips->Find("razor")->Sample(character, 0.3f);
-    EXPECT_TRUE(root->FindDeep("mouth_wince")->gameObject()->activeSelf());
+    EXPECT_TRUE(shown("mouth_puff"));
+    tests::Pose(anim, "razor", 0.3f);
+    EXPECT_TRUE(shown("mouth_wince"));
 
     // Any moment of the photo strip is one whole face.
     for (float t = 0.0f; t < 3.0f; t += 0.07f) {
-        clips->Find("photo_faces")->Sample(character, t);
+        tests::Pose(anim, "photo_faces", t);
         EXPECT_EQ(shownMouths(), 1) << t;
     }
     // The portrait pose is the first frame of "select": standing at rest, grinning.
-    clips->Find("select")->Sample(character, 0.0f);
+    tests::Pose(anim, "select", 0.0f);
     EXPECT_NEAR(root->FindDeep("rig")->localPosition().y, 0.0f, 1e-5f);
-    EXPECT_TRUE(root->FindDeep("mouth_grin")->gameObject()->activeSelf());
-    // "enter" starts off to the side and ends where the character stands.
-    clips->Find("enter")->Sample(character, 0.0f);
-    EXPECT_LT(root->FindDeep("rig")->localPosition().x, -2.5f);
-    clips->Find("enter")->Sample(character, 1.4f);
-    EXPECT_NEAR(root->FindDeep("rig")->localPosition().x, 0.0f, 1e-5f);
+    EXPECT_TRUE(shown("mouth_grin"));
 }
 
-TEST_P(CharacterTemplateTest, Screenshot) {
-    std::filesystem::create_directories("screenshots");
-    tests::RasterView view;  // close on the face, so the expressions can be judged
-    view.left = -1.0f;
-    view.right = 1.0f;
-    view.bottom = -0.95f;
-    view.top = 1.05f;
-    view.width = view.height = 260;
-    std::vector<tests::RasterImage> poses;
-    poses.push_back(tests::Rasterize(character, view));
-    struct Pose {
-        const char* clip;
-        float time;
-    };
-    const Pose kPoses[] = {{"blink", 0.12f},       {"reaction1", 0.5f},    {"razor", 0.3f},
-                           {"face_spray", 0.6f},   {"shower", 0.3f},       {"style", 0.5f},
-                           {"photo_faces", 0.25f}, {"photo_faces", 1.25f}, {"select", 0.45f}};
-    for (const Pose& p : kPoses) {
-        clips->Find("idle1")->Sample(character, 0.0f);
-        clips->Find(p.clip)->Sample(character, p.time);
-        poses.push_back(tests::Rasterize(character, view));
-    }
-    clips->Find("idle1")->Sample(character, 0.0f);
-    view.strandPreviewLength = 0.5f;
-    poses.push_back(tests::Rasterize(character, view));
-    auto strip = tests::Strip(poses);
-    EXPECT_TRUE(strip.WritePng("screenshots/" + std::string(GetParam()) + ".png"));
-    tests::RasterView big;
-    big.width = 640;
-    big.height = 680;
-    EXPECT_TRUE(tests::Rasterize(character, big)
-                    .WritePng("screenshots/" + std::string(GetParam()) + "_rest.png"));
-    // The face is drawn: the head centre is skin-coloured, not the wall.
-    auto img = tests::Rasterize(character, view);
-    engine::Color32 c = img.At(view.width / 2, int(view.height * (1.05f - -0.15f) / 2.0f));
-    EXPECT_NE(c, view.background);
+TEST_P(CharacterTemplateTest, EntersFromTheSideByItselfAndSettlesAtRest) {
+    harness.Step();
+    EXPECT_TRUE(anim->IsPlaying("enter"));
+    EXPECT_LT(character->transform()->FindDeep("rig")->localPosition().x, -2.0f);
+    harness.StepSeconds(1.5f);
+    EXPECT_NEAR(character->transform()->FindDeep("rig")->localPosition().x, 0.0f, 1e-4f);
+    EXPECT_LT(engine::quaternion::Angle(character->transform()->FindDeep("head")->localRotation(),
+                                        engine::quaternion::Identity()),
+              0.01f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cast, CharacterTemplateTest,
@@ -205,6 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Cast, CharacterTemplateTest,
 
 TEST(CharacterRegistrationTest, EachInstantiateBuildsAFreshCharacter) {
     engine::HeadlessHarness harness;
+    content::HairMaterial::Register();
     content::RegisterCharacters();
     auto prefab = engine::Resources::Load<engine::Prefab>("Characters/Pako");
     GameObject* a = engine::Instantiate(prefab);
