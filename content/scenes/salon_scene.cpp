@@ -77,12 +77,12 @@ void BuildBackdrop(Transform* rig, const std::shared_ptr<engine::Material>& mate
     Draw("Mirror", rig, mirror, material, -kCharacterAt);
 
     ShapeBuilder chair;
-    const Rim chairRim{0.05f, pal::Darken(pal::kAccentBlue, 0.25f)};
+    const Rim chairRim{0.05f, pal::Darken(pal::kAccentPink, 0.25f)};
     chair.RimmedRoundedRect({0.0f, -0.45f}, {2.3f, 1.5f}, 0.55f,
-                            Fill(pal::Lighten(pal::kAccentBlue, 0.1f), pal::kAccentBlue), chairRim,
+                            Fill(pal::Lighten(pal::kAccentPink, 0.1f), pal::kAccentPink), chairRim,
                             -1.0f);
-    chair.RimmedCapsule({-1.15f, -0.2f}, {-1.15f, -0.9f}, 0.16f, pal::kAccentBlue, chairRim, -0.9f);
-    chair.RimmedCapsule({1.15f, -0.2f}, {1.15f, -0.9f}, 0.16f, pal::kAccentBlue, chairRim, -0.9f);
+    chair.RimmedCapsule({-1.15f, -0.2f}, {-1.15f, -0.9f}, 0.16f, pal::kAccentPink, chairRim, -0.9f);
+    chair.RimmedCapsule({1.15f, -0.2f}, {1.15f, -0.9f}, 0.16f, pal::kAccentPink, chairRim, -0.9f);
     Draw("ChairBack", rig, chair, material, -kCharacterAt);
 }
 

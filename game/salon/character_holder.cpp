@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/finger_gestures.h"
@@ -153,7 +154,12 @@ void CharacterHolder::AddHairsWithTag(std::string_view transformTag, float maxLe
         GameObject* g = t->gameObject();
         const HairInfo* info = g->GetComponent<HairInfo>();
         const HairInfo fallback;
-        if (!info) info = &fallback;
+        if (!info) {
+            // A broken template: the strand still grows, in the default colours.
+            engine::Log::Warning("[salon] strand placeholder \"" + g->name() +
+                                 "\" has no HairInfo");
+            info = &fallback;
+        }
         float w = t->localScale().x * 1.3f;
         Hair* h = g->AddComponent<Hair>();
         h->InstallInTarget(g, maxLength, w, Opaque(info->baseColor), Opaque(info->tipColor),

@@ -75,14 +75,29 @@ TEST(SalonE2ETest, PakoSitsInTheSalonWithOneMergedHeadOfHairThatFollowsTheHead) 
     ASSERT_NE(skinned[0]->material, nullptr);
     EXPECT_EQ(pako->transform()->FindDeep("HeadHairGroup")->gameObject()->activeSelf(), false);
 
-    // Tilting the head carries every strand's skinned vertices with it.
-    engine::Transform* head = pako->transform()->FindDeep("head");
-    ASSERT_NE(head, nullptr);
+    // Every strand's vertices are skinned to its own object under the head, whatever the clips
+    // do to the head; and moving the character carries the whole head of hair.
+    auto checkSkinning = [&] {
+        const auto& rest = skinned[0]->sharedMesh->vertices;
+        const auto& drawn = skinned[0]->skinnedMesh().vertices;
+        ASSERT_EQ(drawn.size(), rest.size());
+        for (int j = 0; j < strands; j += 7) {
+            engine::Transform* bone = salon.holder->hairs[std::size_t(j)]->transform();
+            EXPECT_TRUE(bone->IsChildOf(pako->transform()->FindDeep("head")));
+            for (int k : {0, 17, 35}) {
+                const std::size_t v = std::size_t(j * 36 + k);
+                EXPECT_NEAR(engine::Distance(drawn[v], bone->TransformPoint(rest[v])), 0.0f, 1e-4f);
+            }
+        }
+    };
+    checkSkinning();
     const Vector3 tipBefore = skinned[0]->skinnedMesh().vertices[35];
-    head->SetLocalPosition(head->localPosition() + Vector3(0.4f, 0.0f, 0.0f));
+    pako->transform()->SetLocalPosition(pako->transform()->localPosition() +
+                                        Vector3(0.4f, 0.0f, 0.0f));
     salon.harness.Step();
+    checkSkinning();
     const Vector3 tipAfter = skinned[0]->skinnedMesh().vertices[35];
-    EXPECT_NEAR(tipAfter.x - tipBefore.x, 0.4f, 1e-3f);
+    EXPECT_GT(tipAfter.x - tipBefore.x, 0.3f);
 }
 
 TEST(SalonE2ETest, TheDevelopmentDragPullsAStrandAndItSettlesAfterwards) {
