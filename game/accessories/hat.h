@@ -6,6 +6,9 @@ namespace game {
 
 class Hat : public Accessory {
 protected:
+    // Known from the moment it exists, so a hat dropped in its first frame still keeps off the
+    // face.
+    void Awake() override { isHat = true; }
     void Start() override {
         Accessory::Start();
         isHat = true;

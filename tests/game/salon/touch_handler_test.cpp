@@ -53,12 +53,14 @@ struct TouchWorld {
     static constexpr Vector3 kButton{2.0f, 0.0f, 0.0f};
     static constexpr Vector3 kTableStrip{0.0f, -1.5f, 0.0f};
     static constexpr Vector3 kNothing{-3.0f, 0.0f, 0.0f};
+    static constexpr Vector3 kPlacedBow{-2.0f, 1.0f, 0.0f};
 
     TouchWorld() {
         game::SharedGameState::ResetForTests();
         salon_test::MakeCamera();
         Collider("UseToolCollider", kToolArea, {2.0f, 1.0f, 0.2f})->SetLayer(10);
         Collider("Button", kButton, {0.5f, 0.5f, 0.2f})->SetTag("GUI");
+        Collider("Bow", kPlacedBow, {0.3f, 0.3f, 0.2f})->SetTag("Accessory");
         Collider("TableStrip", kTableStrip, {4.0f, 1.0f, 0.2f});
         // The head covers the tool area, in front of it; rays must pass through it.
         Collider("HeadCollider", kToolArea + Vector3(0, 0, 0.5f), {1.0f, 1.0f, 0.2f});
@@ -106,6 +108,7 @@ TEST(TouchHandlerTest, AFingerDownGoesToWhoeverOwnsWhatItHits) {
         {"tool area, through the head", TouchWorld::kToolArea, true, game::kTouchReceiverCharacter,
          false},
         {"interface", TouchWorld::kButton, true, game::kTouchReceiverNone, false},
+        {"placed accessory", TouchWorld::kPlacedBow, true, game::kTouchReceiverNone, false},
         {"table that takes it", TouchWorld::kTableStrip, true, game::kTouchReceiverTable, true},
         {"elsewhere, the table declines", TouchWorld::kTableStrip, false,
          game::kTouchReceiverCharacter, true},
