@@ -50,4 +50,14 @@ TEST(AnimationCurveTest, AutomaticTangentsNeverOvershootTheKeys) {
     }
 }
 
+TEST(AnimationCurveTest, AKeptSearchHintGivesTheSameValuesWhicheverWayTimeMoves) {
+    const AnimationCurve c({{0, 0}, {0.2f, 1}, {0.5f, -1}, {0.6f, 2}, {1, 0}});
+    int hint = 0;
+    const float times[] = {0.05f, 0.1f, 0.25f, 0.55f, 0.9f, 0.3f, 0.0f, 0.61f, 0.15f, 2.0f, 0.7f};
+    for (float t : times)
+        EXPECT_FLOAT_EQ(c.Evaluate(t, hint), c.Evaluate(t)) << t;
+    hint = 99;  // a stale hint from a longer curve
+    EXPECT_FLOAT_EQ(c.Evaluate(0.4f, hint), c.Evaluate(0.4f));
+}
+
 }  // namespace

@@ -183,6 +183,16 @@ TEST_F(AnimationTest, SpeedTimeAndNormalizedTime) {
     EXPECT_NEAR(s->normalizedTime(), 1.25f, 1e-4f) << "loops keep counting";
     EXPECT_NEAR(c.body->localPosition().x, 0.5f, 1e-4f);
 
+    // All three rotation axes, applied in the engine's order (Z, X, Y).
+    auto turn = std::make_shared<AnimationClip>("turn", WrapMode::Loop);
+    turn->Rotation("head", {{0, {20, -35, 50}}, {1, {20, -35, 50}}});
+    c.anim->AddClip(turn)->layer = 1;  // beside the ramp, not instead of it
+    c.anim->Play("turn");
+    harness.Step(1);
+    EXPECT_NEAR(
+        engine::quaternion::Angle(c.head->localRotation(), engine::quaternion::Euler(20, -35, 50)),
+        0.0f, 0.05f);
+
     s->wrapMode = WrapMode::ClampForever;
     harness.Step(20);
     EXPECT_TRUE(c.anim->IsPlaying("ramp"));
