@@ -16,8 +16,13 @@
 
 namespace {
 
-void BM_SampleAndRibbon60Strands(benchmark::State& state) {
-    engine::HeadlessHarness harness;
+// 60 strands fanned round a head and merged into one mesh, as the character holder sets them up.
+struct Head {
+    std::vector<game::Hair*> hairs;
+    engine::Mesh* mesh = nullptr;
+};
+
+Head MakeHead() {
     auto* head = engine::GameObject::Create("HairHolder");
     std::vector<game::Hair*> hairs;
     for (int j = 0; j < 60; ++j) {
@@ -36,8 +41,13 @@ void BM_SampleAndRibbon60Strands(benchmark::State& state) {
         hairs[j]->customLineRenderer->UseSharedMesh(skinned->sharedMesh, int(j) * 36);
         hairs[j]->InitialCalculations();
     }
-    engine::Mesh& mesh = *skinned->sharedMesh;
+    return {hairs, skinned->sharedMesh.get()};
+}
 
+void BM_SampleAndRibbon60Strands(benchmark::State& state) {
+    engine::HeadlessHarness harness;
+    auto [hairs, meshPtr] = MakeHead();
+    engine::Mesh& mesh = *meshPtr;
     std::uint64_t before = bench::AllocationCount();
     std::int64_t frames = 0;
     for (auto _ : state) {
@@ -55,5 +65,27 @@ void BM_SampleAndRibbon60Strands(benchmark::State& state) {
         double(bench::AllocationCount() - before) / double(frames ? frames : 1);
 }
 BENCHMARK(BM_SampleAndRibbon60Strands)->Unit(benchmark::kMicrosecond);
+
+// A settling frame after a comb stroke: every strand sags one step (world-space lowering of its
+// control points, the length walk) and is resampled.
+void BM_Settle60Strands(benchmark::State& state) {
+    engine::HeadlessHarness harness;
+    auto [hairs, meshPtr] = MakeHead();
+    engine::Mesh& mesh = *meshPtr;
+    std::uint64_t before = bench::AllocationCount();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        for (game::Hair* h : hairs) {
+            if (h->goDownFramesLeft == 0) h->goDownFramesLeft = 10;
+            h->UpdateHair();
+        }
+        mesh.MarkChanged();
+        benchmark::DoNotOptimize(mesh.vertices.data());
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        double(bench::AllocationCount() - before) / double(frames ? frames : 1);
+}
+BENCHMARK(BM_Settle60Strands)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -38,13 +38,16 @@ struct Layer {
                 const float t = std::clamp(glm::dot(q - a, ab) / len2, 0.0f, 1.0f);
                 const Vector2 rel = q - (a + ab * t);
                 const float radius = ra + (rb - ra) * t;
-                const float d = glm::length(rel) - radius;
+                const float reach = radius + 1.0f;  // past it a texel is clear of this capsule
+                const float dist2 = glm::dot(rel, rel);
+                if (dist2 > reach * reach) continue;
+                const float dist = std::sqrt(dist2);
+                const float d = dist - radius;
                 const std::size_t i = std::size_t(y * w + x);
                 if (d < field[i]) {
                     field[i] = d;
                     const float side = ab.x * rel.y - ab.y * rel.x >= 0.0f ? 1.0f : -1.0f;
-                    across[i] =
-                        std::clamp(side * glm::length(rel) / std::max(radius, 0.5f), -1.0f, 1.0f);
+                    across[i] = std::clamp(side * dist / std::max(radius, 0.5f), -1.0f, 1.0f);
                 }
             }
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/particles/particle_system.h"
 #include "engine/platform/headless_harness.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
@@ -277,7 +278,11 @@ TEST_F(HairTest, EffectsSkipWithoutTheirPrefabAndRunOnceAtATimeWithIt) {
     int built = 0;
     engine::Resources::RegisterPrefab("Particles/ShaveParticle", [&] {
         ++built;
-        return engine::GameObject::Create("puff");
+        auto* puff = engine::GameObject::Create("puff");
+        auto* system = engine::GameObject::Create("system", puff->transform())
+                           ->AddComponent<engine::ParticleSystem>();
+        system->playOnAwake = false;
+        return puff;
     });
     engine::Resources::RegisterPrefab("Particles/DripDropFromHair",
                                       [] { return engine::GameObject::Create("drip"); });
@@ -286,7 +291,11 @@ TEST_F(HairTest, EffectsSkipWithoutTheirPrefabAndRunOnceAtATimeWithIt) {
     h->playParticleSystemAtPosition(Vector3(1, 2, 0));
     EXPECT_EQ(built, 1);
     ASSERT_TRUE(h->particleObject);
-    EXPECT_EQ(h->particleObject->transform()->position(), Vector3(1, 2, 0));
+    auto* system = h->particleObject->GetComponentInChildren<engine::ParticleSystem>();
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->transform()->position(), Vector3(1, 2, 0));
+    EXPECT_TRUE(system->isPlaying());
+    EXPECT_EQ(system->startColor, engine::Color(h->baseColor));
     h->UpdateWetParticle();
     ASSERT_TRUE(h->dropParticleObject);
     EXPECT_EQ(h->dropParticleObject->transform()->parent(), holder->transform());
