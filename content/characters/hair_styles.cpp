@@ -81,7 +81,9 @@ void BuildMopHair(Transform* head, const CharacterLook& look) {
 
     StrandFan f =
         Fan("hair_front", hair, {0, 0.08f}, {0.5f, 0.48f}, 25.0f, 155.0f, 14, 0.09f, false);
-    f.towardsDirection = 0.55f;
+    f.curtain = true;
+    f.parting = 0.08f;
+    f.sweep = {1.0f, -0.55f};
     AddStrandFan(head, f);
     StrandFan b =
         Fan("hair_back", hair, {0, 0.06f}, {0.56f, 0.54f}, -15.0f, 195.0f, 18, -0.1f, true);
@@ -119,8 +121,9 @@ void BuildLongHair(Transform* head, const CharacterLook& look) {
 
     StrandFan fringe =
         Fan("hair_fringe", hair, {0, 0.1f}, {0.46f, 0.44f}, 45.0f, 135.0f, 10, 0.09f, false);
-    fringe.towardsDirection = 0.8f;
-    fringe.direction = {0.35f, -1.0f};  // swept to one side
+    fringe.curtain = true;
+    fringe.parting = -0.12f;  // parted off-centre, like the swept fringe shape
+    fringe.sweep = {1.0f, -0.9f};
     AddStrandFan(head, fringe);
     for (float s : {-1.0f, 1.0f}) {
         StrandFan side = Fan(s < 0 ? "hair_left" : "hair_right", hair, {0, 0.12f}, {0.56f, 0.5f},
