@@ -68,12 +68,22 @@ void BuildMopHair(Transform* head, const CharacterLook& look) {
     back.RimmedEllipse({0, 0.14f}, {0.7f, 0.64f}, HairFill(hair), HairRim(hair), 0.0f);
     DiscRow(back, {0, 0.05f}, {0.64f, 0.5f}, 190.0f, 350.0f, 2, 0.22f, hair, 0.004f);
     front.RimmedEllipse({0, 0.55f}, {0.58f, 0.2f}, HairFill(hair), HairRim(hair), 0.0f);
-    DiscRow(front, {0, 0.3f}, {0.52f, 0.3f}, 160.0f, 20.0f, 6, 0.16f, hair, 0.004f);
+    // A messy row of locks: uneven sizes, not quite on one line.
+    const float lockRadius[] = {0.15f, 0.19f, 0.14f, 0.18f, 0.16f, 0.2f, 0.15f};
+    const float lockLift[] = {0.0f, 0.03f, -0.02f, 0.02f, -0.01f, 0.04f, 0.0f};
+    for (int i = 0; i < 7; ++i) {
+        float a = engine::Radians(162.0f - 144.0f * float(i) / 6.0f);
+        Vector2 c{std::cos(a) * 0.52f, 0.3f + std::sin(a) * 0.3f + lockLift[i]};
+        front.RimmedEllipse(c, {lockRadius[i], lockRadius[i] * 0.92f}, HairFill(hair),
+                            HairRim(hair), 0.004f + 0.004f * float((i * 3) % 7));
+    }
     MakeHairGroup(head, back, front);
 
     StrandFan f =
         Fan("hair_front", hair, {0, 0.08f}, {0.5f, 0.48f}, 25.0f, 155.0f, 14, 0.09f, false);
-    f.towardsDirection = 0.55f;
+    f.curtain = true;
+    f.parting = 0.08f;
+    f.sweep = {1.0f, -0.55f};
     AddStrandFan(head, f);
     StrandFan b =
         Fan("hair_back", hair, {0, 0.06f}, {0.56f, 0.54f}, -15.0f, 195.0f, 18, -0.1f, true);
@@ -86,23 +96,34 @@ void BuildMopHair(Transform* head, const CharacterLook& look) {
 void BuildLongHair(Transform* head, const CharacterLook& look) {
     const Color32 hair = pal::kBlond;
     ShapeBuilder back, front;
-    back.RimmedRoundedRect({0, -0.12f}, {1.36f, 1.3f}, 0.6f, HairFill(hair), HairRim(hair), 0.0f);
-    // Soft curled ends where the hair meets the shoulders.
-    DiscRow(back, {0, -0.72f}, {0.56f, 0.06f}, 180.0f, 360.0f, 6, 0.12f, hair, 0.004f);
-    back.RimmedEllipse({0, 0.16f}, {0.7f, 0.62f}, HairFill(hair), HairRim(hair), 0.03f);
-    front.RimmedEllipse({0, 0.55f}, {0.58f, 0.2f}, HairFill(hair), HairRim(hair), 0.0f);
-    // The fringe swept to one side, and a lock down each cheek.
-    front.RimmedCapsule({-0.42f, 0.48f}, {0.3f, 0.43f}, 0.085f, HairFill(hair), HairRim(hair),
-                        0.004f);
-    for (float s : {-1.0f, 1.0f})
-        front.RimmedCapsule({s * 0.55f, 0.34f}, {s * 0.6f, -0.42f}, 0.075f, HairFill(hair),
-                            HairRim(hair), 0.008f);
+    // Falls past the jaw to the shoulders, a little wider than the face.
+    back.RimmedRoundedRect({0, -0.22f}, {1.46f, 1.4f}, 0.42f, HairFill(hair), HairRim(hair), 0.0f);
+    back.RimmedEllipse({0, 0.16f}, {0.7f, 0.62f}, HairFill(hair), HairRim(hair), 0.004f);
+    front.RimmedEllipse({0, 0.56f}, {0.58f, 0.2f}, HairFill(hair), HairRim(hair), 0.0f);
+    // The fringe swept to one side: scallops shrinking from left to right.
+    const Vector2 sweep[][2] = {{{-0.38f, 0.47f}, {0.2f, 0.14f}},
+                                {{-0.15f, 0.5f}, {0.19f, 0.12f}},
+                                {{0.09f, 0.52f}, {0.17f, 0.1f}},
+                                {{0.3f, 0.52f}, {0.14f, 0.085f}}};
+    float z = 0.004f;
+    for (const auto& e : sweep) {
+        front.RimmedEllipse(e[0], e[1], HairFill(hair), HairRim(hair), z);
+        z += 0.004f;
+    }
+    // A lock down each cheek, ending in a soft curl.
+    for (float s : {-1.0f, 1.0f}) {
+        front.RimmedCapsule({s * 0.56f, 0.32f}, {s * 0.6f, -0.36f}, 0.07f, HairFill(hair),
+                            HairRim(hair), 0.03f);
+        front.RimmedEllipse({s * 0.56f, -0.42f}, {0.085f, 0.075f}, HairFill(hair), HairRim(hair),
+                            0.034f);
+    }
     MakeHairGroup(head, back, front);
 
     StrandFan fringe =
         Fan("hair_fringe", hair, {0, 0.1f}, {0.46f, 0.44f}, 45.0f, 135.0f, 10, 0.09f, false);
-    fringe.towardsDirection = 0.8f;
-    fringe.direction = {0.35f, -1.0f};  // swept to one side
+    fringe.curtain = true;
+    fringe.parting = -0.12f;  // parted off-centre, like the swept fringe shape
+    fringe.sweep = {1.0f, -0.9f};
     AddStrandFan(head, fringe);
     for (float s : {-1.0f, 1.0f}) {
         StrandFan side = Fan(s < 0 ? "hair_left" : "hair_right", hair, {0, 0.12f}, {0.56f, 0.5f},
@@ -131,7 +152,9 @@ void BuildTuftHair(Transform* head, const CharacterLook& look) {
     }
     front.RimmedEllipse({0, 0.56f}, {0.56f, 0.2f}, HairFill(hair), HairRim(hair), 0.006f);
     // The cowlick: one curl springing up from the crown.
-    front.Arc({0.12f, 0.84f}, {0.09f, 0.1f}, -70.0f, 210.0f, 0.05f, HairFill(hair), 0.01f);
+    const Vector2 lick[] = {
+        {0.04f, 0.7f}, {0.08f, 0.84f}, {0.17f, 0.9f}, {0.25f, 0.86f}, {0.26f, 0.79f}};
+    front.RimmedStroke(lick, 0.055f, HairFill(hair), HairRim(hair), 0.01f);
     MakeHairGroup(head, back, front);
 
     StrandFan f =

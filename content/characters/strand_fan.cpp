@@ -43,6 +43,10 @@ void AddStrandFan(engine::Transform* parent, const StrandFan& fan,
         Vector2 dir = engine::Normalized(
             engine::Lerp(radial, engine::Normalized(fan.direction), fan.towardsDirection));
         if (dir == Vector2(0.0f)) dir = fan.direction;
+        if (fan.curtain) {
+            float side = root.x >= fan.parting ? 1.0f : -1.0f;
+            dir = engine::Normalized(Vector2(side * fan.sweep.x, fan.sweep.y));
+        }
         char name[64];
         std::snprintf(name, sizeof name, "%s_%02d", fan.prefix.c_str(), i);
         // A small alternation in depth keeps neighbours from fighting when they overlap.

@@ -33,6 +33,11 @@ struct StrandFan {
     // Rest direction: the radial direction (away from center) blended towards `direction`.
     engine::Vector2 direction{0, -1};
     float towardsDirection = 0.5f;  // 0 radial, 1 all along `direction`
+    // Curtain fringe instead: each strand sweeps away from the parting (head-space x) along
+    // `sweep`, mirrored on the other side, so long strands frame the eyes instead of hiding them.
+    bool curtain = false;
+    float parting = 0.0f;
+    engine::Vector2 sweep{1.0f, -0.6f};
     float width = 0.16f;
     bool back = false;  // HairInfo::isBackHair
     StrandColors colors;

@@ -107,6 +107,31 @@ TEST_P(CharacterTemplateTest, HairPlaceholdersCarryInfoAndLieAlongLocalY) {
             EXPECT_NE(h->GetComponent<game::HairInfo>(), nullptr) << h->name();
 }
 
+// Before a haircut trims them, strands are full length (1.3): the front ones must still leave
+// the eyes free, or a new customer arrives blind.
+TEST_P(CharacterTemplateTest, UncutFrontHairLeavesTheEyesFree) {
+    constexpr float kFullLength = 1.3f;
+    Transform* head = character->transform()->FindDeep("head");
+    for (const char* eyeName : {"l_eye", "r_eye"}) {
+        Transform* eye = character->transform()->FindDeep(eyeName);
+        engine::Vector3 c = head->InverseTransformPoint(eye->position());
+        auto sclera = content::GetShape(eye->gameObject());
+        // The eye white without its rim.
+        engine::Vector2 r = engine::Vector2(sclera->bounds.extents) * 0.9f;
+        for (GameObject* h : Tagged(character, "Hair1")) {
+            if (h->GetComponent<game::HairInfo>()->isBackHair) continue;
+            engine::Vector3 p = head->InverseTransformPoint(h->transform()->position());
+            engine::Vector3 d = head->InverseTransformDirection(h->transform()->up());
+            for (float s = 0.0f; s <= kFullLength; s += 0.02f) {
+                engine::Vector3 q = p + d * s;
+                engine::Vector2 e = engine::Vector2(q - c) / r;
+                ASSERT_GT(glm::dot(e, e), 1.0f)
+                    << h->name() << " crosses " << eyeName << " at " << s;
+            }
+        }
+    }
+}
+
 TEST_P(CharacterTemplateTest, ClipsDriveRealPartsAndLoopSeamlessly) {
     for (std::string_view name : content::CharacterClipNames()) {
         const engine::AnimationClip& clip = anim->GetState(name)->clip();
