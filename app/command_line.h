@@ -13,6 +13,8 @@ struct Options {
     float fixedDt = 0.0f;  // 0 = real time
     std::optional<unsigned> seed;
     std::string dataDir;
+    bool soundCheck = false;  // play every sound through the device in turn, then exit
+    std::string soundClip;    // with soundCheck: only this resource path
 };
 
 struct ParseResult {

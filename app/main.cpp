@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/sound_check.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/engine_systems.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
 
     if (!options.dataDir.empty()) engine::PersistentData::SetPath(options.dataDir);
     engine::Random::Seed(options.seed.value_or(1));
+    if (options.soundCheck) return app::RunSoundCheck(options.soundClip);
 
     engine::InstallEngineSystems({.nullBackends = true});
     engine::SceneManager::Register("Empty", [] {});
