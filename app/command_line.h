@@ -17,6 +17,8 @@ struct Options {
     std::string recordPath;      // write the session's input to this script file
     std::string screenshotPath;  // write the last frame (--frames N) as PNG
     bool devDragHair = false;    // development only: the comb drags strand points
+    bool soundCheck = false;     // play every sound through the device in turn, then exit
+    std::string soundClip;       // with soundCheck: only this resource path
 };
 
 struct ParseResult {

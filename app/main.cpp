@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/sound_check.h"
 #include "content/scenes/salon_scene.h"
 #include "content/test_scene/test_scene.h"
 #include "engine/core/log.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
 
     if (!options.dataDir.empty()) engine::PersistentData::SetPath(options.dataDir);
     engine::Random::Seed(options.seed.value_or(1));
+    if (options.soundCheck) return app::RunSoundCheck(options.soundClip);
 
     std::vector<engine::ScriptedEvent> script;
     if (!options.scriptPath.empty()) {
