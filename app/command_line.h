@@ -19,6 +19,7 @@ struct Options {
     bool devDragHair = false;    // development only: the comb drags strand points
     bool soundCheck = false;     // play every sound through the device in turn, then exit
     std::string soundClip;       // with soundCheck: only this resource path
+    std::string characterName;   // the salon's customer; empty = the game state's default
 };
 
 struct ParseResult {

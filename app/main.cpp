@@ -20,6 +20,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
 #include "game/salon/dev_drag_hair.h"
+#include "game/salon/shared_game_state.h"
 
 #ifndef TRESS_VERSION
 #define TRESS_VERSION "dev"
@@ -63,6 +64,9 @@ int main(int argc, char** argv) {
     content::RegisterTestScene();
     content::RegisterSalonScene();
     game::DevDragHair::enabled = options.devDragHair;
+    // Until the start screen chooses, the command line picks the salon's customer.
+    if (!options.characterName.empty())
+        game::SharedGameState::Instance().setCharacterName(options.characterName);
     // The game opens in the salon until the start screen exists.
     engine::SceneManager::LoadScene(content::kSalonSceneName);
 

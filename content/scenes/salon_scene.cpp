@@ -5,6 +5,7 @@
 #include "content/art/palette.h"
 #include "content/art/shape_builder.h"
 #include "content/characters/register_characters.h"
+#include "content/characters/voices.h"
 #include "content/hair/hair_material.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
@@ -138,6 +139,7 @@ void BuildSalonScene() {
 
 void RegisterSalonScene() {
     RegisterCharacters();
+    RegisterCharacterVoices();
     HairMaterial::Register();
     engine::SceneManager::Register(kSalonSceneName, [] { BuildSalonScene(); });
 }
