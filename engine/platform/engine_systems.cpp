@@ -10,6 +10,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/platform/display.h"
 #include "engine/platform/input_script.h"
+#include "engine/platform/screen.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/world.h"
@@ -33,7 +34,10 @@ void InstallEngineSystems(const EngineSystemsOptions& options) {
         InputScript::FrameTick();
     });
     world.AddSystem(FramePhase::Input, "canvas", [] { Canvas::ProcessInput(); });
-    world.AddSystem(FramePhase::Input, "gestures", [] { FingerGestures::Update(); });
+    world.AddSystem(FramePhase::Input, "gestures", [] {
+        FingerGestures::screenDpi = Screen::dpi();
+        FingerGestures::Update();
+    });
     world.AddSystem(FramePhase::Animation, "animation",
                     [] { Animation::UpdateAll(Time::deltaTime()); });
     world.AddSystem(FramePhase::Animation, "tweens", [] { Tween::UpdateAll(Time::deltaTime()); });
