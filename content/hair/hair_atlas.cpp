@@ -38,13 +38,16 @@ struct Layer {
                 const float t = std::clamp(glm::dot(q - a, ab) / len2, 0.0f, 1.0f);
                 const Vector2 rel = q - (a + ab * t);
                 const float radius = ra + (rb - ra) * t;
-                const float d = glm::length(rel) - radius;
+                const float reach = radius + 1.0f;  // past it a texel is clear of this capsule
+                const float dist2 = glm::dot(rel, rel);
+                if (dist2 > reach * reach) continue;
+                const float dist = std::sqrt(dist2);
+                const float d = dist - radius;
                 const std::size_t i = std::size_t(y * w + x);
                 if (d < field[i]) {
                     field[i] = d;
                     const float side = ab.x * rel.y - ab.y * rel.x >= 0.0f ? 1.0f : -1.0f;
-                    across[i] =
-                        std::clamp(side * glm::length(rel) / std::max(radius, 0.5f), -1.0f, 1.0f);
+                    across[i] = std::clamp(side * dist / std::max(radius, 0.5f), -1.0f, 1.0f);
                 }
             }
     }
@@ -111,8 +114,13 @@ void DrawCurl(HairAtlas& atlas, int cellX, int cellY, float c) {
     const float turns = 5.5f * c;
     const float tilt = 0.9f * c;  // how far the coil's depth shows as height: loops when large
     const float len = H - kTipMargin - Taper(radius, 1.0f);
+    // The coil crosses itself once its depth swing outruns its climb per turn; before that it is
+    // a wave with no far side to show.
+    const float crossing =
+        turns > 0.0f ? (tilt * amplitude * 0.5f) / (len / (2.0f * engine::kPi * turns)) : 0.0f;
+    const bool layered = crossing > 0.6f;
     Layer back{int(W), int(H)}, front{int(W), int(H)};
-    const int steps = 400;
+    const int steps = 200;
     Vector2 prev(0.0f);
     float prevR = 0.0f, prevZ = 1.0f;
     for (int k = 0; k <= steps; ++k) {
@@ -126,11 +134,10 @@ void DrawCurl(HairAtlas& atlas, int cellX, int cellY, float c) {
         const Vector2 at = k == 0 ? Vector2(q.x, -radius) : q;
         const float r = Taper(radius, s);
         if (k > 0)
-            (std::min(z, prevZ) < 0.0f && c > 0.2f ? back : front).Segment(prev, at, prevR, r);
+            (layered && std::min(z, prevZ) < 0.0f ? back : front).Segment(prev, at, prevR, r);
         prev = at, prevR = r, prevZ = z;
     }
-    // A gentle wave has no back to speak of; only a coil shows its far side darker.
-    Composite(atlas, cellX, cellY, back, 1.0f - 0.28f * Smoothstep(0.2f, 0.6f, c));
+    Composite(atlas, cellX, cellY, back, 1.0f - 0.28f * Smoothstep(0.6f, 1.0f, crossing));
     Composite(atlas, cellX, cellY, front, 1.0f);
 }
 
@@ -142,7 +149,7 @@ void DrawFrizz(HairAtlas& atlas, int cellX, int cellY, float f) {
     const float zigs = 12.0f * f;
     const float len = H - kTipMargin - Taper(radius, 1.0f);
     Layer strand{int(W), int(H)}, strays{int(W), int(H)};
-    const int steps = 400;
+    const int steps = 200;
     Vector2 prev(0.0f);
     float prevR = 0.0f;
     for (int k = 0; k <= steps; ++k) {
@@ -210,6 +217,13 @@ HairAtlas HairAtlas::Make() {
             DrawCurl(atlas, cellX, cellY, amount);
         else
             DrawFrizz(atlas, cellX, cellY, amount);
+    }
+    // The bottom texel row of every frame cell stays clear: a strand's tip samples the edge it
+    // shares with the cell above, whose root would otherwise bleed in as a line.
+    for (int row = 0; row < 4; ++row) {
+        const int y = kHeight - (row + 1) * kCellHeight;
+        for (int x = 0; x < kWidth; ++x)
+            atlas.pixels[std::size_t(y * kWidth + x)] = Color32(grey, grey, grey, 0);
     }
     for (int column = 0; column < 32; ++column)
         DrawStubble(atlas, column);

@@ -6,6 +6,7 @@
 //   anim->AddClip(Resources::Load<AnimationClip>("Characters/Pako/idle1"), "idle1");
 //   anim->CrossFade("idle1", 0.8f);
 //   anim->GetState("blink")->layer = 5;
+// Clips are built with AnimationClip's authoring calls; tween.h moves objects without clips.
 #include <memory>
 #include <string>
 #include <string_view>

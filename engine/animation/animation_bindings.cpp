@@ -1,6 +1,7 @@
 #include "engine/animation/animation_bindings.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/animated_color.h"
 #include "engine/core/log.h"
@@ -25,6 +26,14 @@ bool IsColor(int p) {
 // Euler degrees in (-180, 180], so blending with a clip's small angles stays near zero.
 float Signed(float degrees) {
     return degrees > 180.0f ? degrees - 360.0f : degrees;
+}
+// quaternion::Euler without its three axis normalisations: rotations are the hottest write.
+Quaternion EulerZXY(const Vector3& degrees) {
+    const Vector3 h = degrees * (0.5f * kDeg2Rad);
+    const Quaternion qy(std::cos(h.y), 0.0f, std::sin(h.y), 0.0f);
+    const Quaternion qx(std::cos(h.x), std::sin(h.x), 0.0f, 0.0f);
+    const Quaternion qz(std::cos(h.z), 0.0f, 0.0f, std::sin(h.z));
+    return qy * qx * qz;
 }
 }  // namespace
 
@@ -90,11 +99,11 @@ void AnimationBindings::Apply(const std::vector<AnimationState*>& byLayer) {
             const AnimationState* s = byLayer[i];
             if (!live(s)) continue;
             const float t = s->SampleTime();
-            for (const auto& ref : s->curves_) {
+            for (auto& ref : byLayer[i]->curves_) {
                 Channel& ch = channels_[std::size_t(ref.channel)];
                 if (!ref.included || ch.layerSum <= 0.0f || ch.remaining <= 0.0f) continue;
                 const float take = ch.remaining * std::min(ch.layerSum, 1.0f);
-                ch.accum += ref.curve->Evaluate(t) * (s->weight / ch.layerSum * take);
+                ch.accum += ref.curve->Evaluate(t, ref.hint) * (s->weight / ch.layerSum * take);
             }
         }
         for (std::size_t i = begin; i < end; ++i) {
@@ -181,7 +190,7 @@ void AnimationBindings::Write(Target& target) {
         Vector3 e = target.restEuler;
         for (int a = 0; a < 3; ++a)
             if (on[int(Property::LocalRotationX) + a]) e[a] = v[int(Property::LocalRotationX) + a];
-        t->SetLocalRotation(quaternion::Euler(e));
+        t->SetLocalRotation(EulerZXY(e));
     }
     if (scale) {
         Vector3 s = t->localScale();

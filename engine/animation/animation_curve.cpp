@@ -43,13 +43,32 @@ void AnimationCurve::Prepare() {
 }
 
 float AnimationCurve::Evaluate(float time) const {
+    int hint = 0;
+    return Evaluate(time, hint);
+}
+
+float AnimationCurve::Evaluate(float time, int& hint) const {
     if (keys_.empty()) return 0.0f;
     if (time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
-    auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                 [](float t, const Keyframe& k) { return t < k.time; });
-    const Keyframe& b = *next;
-    const Keyframe& a = *(next - 1);
+    const std::size_t last = keys_.size() - 1;
+    std::size_t a = std::size_t(std::clamp(hint, 0, int(last) - 1));
+    if (!(keys_[a].time <= time && time < keys_[a + 1].time)) {
+        if (a + 2 <= last && keys_[a + 1].time <= time && time < keys_[a + 2].time) {
+            ++a;  // the usual case: the time moved on into the next segment
+        } else {
+            auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
+                                         [](float t, const Keyframe& k) { return t < k.time; });
+            a = std::size_t(next - keys_.begin()) - 1;
+        }
+        hint = int(a);
+    }
+    return EvaluateSegment(a, time);
+}
+
+float AnimationCurve::EvaluateSegment(std::size_t index, float time) const {
+    const Keyframe& a = keys_[index];
+    const Keyframe& b = keys_[index + 1];
     const float span = b.time - a.time;
     if (span <= 0.0f || interpolation_ == CurveInterpolation::Constant) return a.value;
     const float s = (time - a.time) / span;

@@ -2,6 +2,7 @@
 // AnimationCurve: a value over time through keyframes. Keys made from (time, value) get smooth
 // automatic tangents that never overshoot (flat at the ends and at peaks), which suits faces and
 // tools; Linear and Constant curves are there for ramps and on/off switches.
+#include <cstddef>
 #include <initializer_list>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     // The value at `time`; before the first key the first value, after the last the last.
     // Allocation-free.
     float Evaluate(float time) const;
+    // The same, starting the key search at `hint` (a segment index the caller keeps between
+    // calls); players use it because their times move a little each frame.
+    float Evaluate(float time, int& hint) const;
     const std::vector<Keyframe>& keys() const { return keys_; }
     int length() const { return int(keys_.size()); }
     float lastKeyTime() const { return keys_.empty() ? 0.0f : keys_.back().time; }
@@ -40,6 +44,7 @@ public:
 
 private:
     void Prepare();
+    float EvaluateSegment(std::size_t a, float time) const;
 
     std::vector<Keyframe> keys_;
     CurveInterpolation interpolation_ = CurveInterpolation::Smooth;

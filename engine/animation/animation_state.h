@@ -46,6 +46,7 @@ private:
     struct CurveRef {
         const AnimationCurve* curve = nullptr;
         int channel = -1;
+        int hint = 0;          // the curve segment sampled last
         bool included = true;  // after the mixing transforms
     };
 

@@ -77,9 +77,14 @@ void FingerGestures::Reset() {
     scrollTravel_ = Vector2(0.0f);
 }
 
+float FingerGestures::SwipeMinDistancePixels() {
+    const float dpi = screenDpi > 0.0f ? screenDpi : 160.0f;
+    return swipeMinDistanceCm * dpi / 2.54f;
+}
+
 SwipeDirection FingerGestures::Classify(Vector2 travel) {
     const float len = glm::length(travel);
-    if (len < swipeMinDistance || len <= 0.0f) return SwipeDirection::None;
+    if (len < SwipeMinDistancePixels() || len <= 0.0f) return SwipeDirection::None;
     const float ax = std::abs(travel.x), ay = std::abs(travel.y);
     const float offAxis = Degrees(std::atan2(std::min(ax, ay), std::max(ax, ay)));
     if (offAxis > swipeAngleTolerance) return SwipeDirection::None;

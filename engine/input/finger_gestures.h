@@ -9,7 +9,7 @@
 // is in touches() from the moment its down is raised until just before its up is raised, so a
 // handler of the last finger's up sees no touches left.
 //
-// Two-finger swipe: two fingers down together that both travel at least swipeMinDistance the
+// Two-finger swipe: two fingers down together that both travel at least swipeMinDistanceCm the
 // same way, within swipeAngleTolerance of an axis; raised when the first of them lifts, before
 // its up. A third finger cancels it. On desktop a touchpad's two-finger scroll (Input scroll
 // events) counts as a swipe in the direction the fingers moved, raised once the scroll rests.
@@ -59,11 +59,13 @@ public:
     static const std::vector<const Finger*>& touches() { return touches_; }
     static int touchCount() { return int(touches_.size()); }
 
-    // --- settings (screen pixels; the platform may scale them by the screen's dpi)
-    static inline float swipeMinDistance = 60.0f;
+    // --- settings
+    static inline float swipeMinDistanceCm = 0.8f;    // on the glass, whatever the screen
     static inline float swipeAngleTolerance = 35.0f;  // degrees off the axis still accepted
     static inline float scrollPixelsPerStep = 40.0f;  // a touchpad scroll step, as finger travel
     static inline float scrollRestTime = 0.15f;       // seconds without scrolling ends a scroll
+    static inline float screenDpi = 0.0f;  // the platform keeps it current; 0 counts as 160
+    static float SwipeMinDistancePixels();
 
     // The frame's work (the engine's Input phase).
     static void Update();

@@ -1,8 +1,10 @@
 #pragma once
-// Physics: ray casts against every enabled collider of the active scene. Layers are the objects'
-// layers (0-31); a mask has bit n set for layer n. Default casts leave out layer 2
-// (kIgnoreRaycastLayer). Touch code casts the camera's ray through a finger with these.
+// Front door of the physics module, and Physics: ray casts against every enabled collider.
+// Layers are the objects' layers (0-31); a mask has bit n set for layer n. Default casts leave
+// out layer 2 (kIgnoreRaycastLayer). Touch code casts the camera's ray through a finger.
+#include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/sphere_collider.h"
 
 namespace engine {
 

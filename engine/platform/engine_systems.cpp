@@ -3,11 +3,14 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/tween.h"
 #include "engine/core/time.h"
+#include "engine/gui/canvas.h"
+#include "engine/gui/gui.h"
 #include "engine/input/finger_gestures.h"
 #include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
 #include "engine/platform/display.h"
 #include "engine/platform/input_script.h"
+#include "engine/platform/screen.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/world.h"
@@ -30,7 +33,11 @@ void InstallEngineSystems(const EngineSystemsOptions& options) {
         Display::PumpEvents();
         InputScript::FrameTick();
     });
-    world.AddSystem(FramePhase::Input, "gestures", [] { FingerGestures::Update(); });
+    world.AddSystem(FramePhase::Input, "canvas", [] { Canvas::ProcessInput(); });
+    world.AddSystem(FramePhase::Input, "gestures", [] {
+        FingerGestures::screenDpi = Screen::dpi();
+        FingerGestures::Update();
+    });
     world.AddSystem(FramePhase::Animation, "animation",
                     [] { Animation::UpdateAll(Time::deltaTime()); });
     world.AddSystem(FramePhase::Animation, "tweens", [] { Tween::UpdateAll(Time::deltaTime()); });
@@ -39,6 +46,11 @@ void InstallEngineSystems(const EngineSystemsOptions& options) {
     // Skinning runs whether or not a camera sees the mesh.
     world.AddSystem(FramePhase::Simulation, "skinning", [] { SkinnedMeshRenderer::SkinAll(); });
     world.AddSystem(FramePhase::Render, "cameras", [] { RenderPipeline::RenderFrame(); });
+    world.AddSystem(FramePhase::GuiBegin, "gui", [] {
+        GUI::BeginFrame();
+        Canvas::DrawAll();
+    });
+    world.AddSystem(FramePhase::GuiEnd, "gui", [] { GUI::EndFrame(); });
     world.AddSystem(FramePhase::Present, "present", [] { Display::Present(); });
 }
 

@@ -1,5 +1,6 @@
 #include "game/salon/custom_line_renderer.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/render/renderer.h"
@@ -50,10 +51,6 @@ void CustomLineRenderer::SetVertexCount(int /*aCount*/) {
     mesh.MarkChanged();
 }
 
-void CustomLineRenderer::SetPosition(int aIndex, const Vector3& aPosition) {
-    m_Points[std::size_t(aIndex)].position = aPosition;
-}
-
 void CustomLineRenderer::SetColor(int aIndex, Color32 aColor) {
     m_Points[std::size_t(aIndex)].color = aColor;
     auto& c = colors();
@@ -81,24 +78,30 @@ void CustomLineRenderer::lerpFrom(Color32 fromColor, Color32 toColor, int startI
 }
 
 void CustomLineRenderer::UpdateMesh() {
-    // Side directions come from Normalized, which gives zero instead of NaN for a segment of
-    // zero length: the vertices of such a point fall onto the point rather than anywhere else.
-    const Vector3 f(0.0f, 0.0f, 1.0f);
+    // The side of segment s is s x (0, 0, 1) = (s.y, -s.x, 0): a strand lies in its xy-plane, so
+    // the sums stay 2D. Directions use the engine's Normalized rule (zero below 1e-5 instead of
+    // NaN), so the vertices of a zero-length segment fall onto its point.
+    auto unit = [](float x, float y) {
+        const float len = std::sqrt(x * x + y * y);
+        return len > 1e-5f ? Vector2(x / len, y / len) : Vector2(0.0f);
+    };
     const int n = vertexCount;
+    const CustomLineVertex* points = m_Points.data();
     Vector3* out = vertices().data() + indexOffset;
-    Vector3 mPrev(0.0f);
+    Vector2 mPrev(0.0f), mk(0.0f);
     for (int k = 0; k < n - 1; ++k) {
-        const Vector3& pk = m_Points[std::size_t(k)].position;
-        const Vector3 s = m_Points[std::size_t(k + 1)].position - pk;
-        const Vector3 mk = engine::Normalized(glm::cross(s, f));
-        const Vector3 offset = engine::Normalized(mPrev + mk) * width;
+        const Vector3& pk = points[k].position;
+        const Vector3& next = points[k + 1].position;
+        mk = unit(next.y - pk.y, pk.x - next.x);
+        const Vector2 side = unit(mPrev.x + mk.x, mPrev.y + mk.y) * width;
+        const Vector3 offset(side, 0.0f);
         out[2 * k] = pk - offset;
         out[2 * k + 1] = pk + offset;
         mPrev = mk;
     }
-    const Vector3& last = m_Points[std::size_t(n - 1)].position;
-    const Vector3 sLast = last - m_Points[std::size_t(n - 2)].position;
-    const Vector3 offset = engine::Normalized(glm::cross(sLast, f)) * width;
+    // The last point takes its own segment's side, which is the last mk.
+    const Vector3& last = points[n - 1].position;
+    const Vector3 offset(mk * width, 0.0f);
     out[2 * n - 2] = last - offset;
     out[2 * n - 1] = last + offset;
 }

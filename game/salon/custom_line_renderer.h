@@ -33,7 +33,9 @@ public:
     // Builds the strand's own mesh for vertexCount points (the argument is not used: the count
     // is fixed when the renderer is made).
     void SetVertexCount(int aCount);
-    void SetPosition(int aIndex, const engine::Vector3& aPosition);
+    void SetPosition(int aIndex, const engine::Vector3& aPosition) {
+        m_Points[std::size_t(aIndex)].position = aPosition;
+    }
     // One point's colour, on both of its vertices.
     void SetColor(int aIndex, engine::Color32 aColor);
     // Four-stop gradient along the strand: thirds of the points, each starting exactly at its

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/random.h"
+#include "engine/particles/particle_system.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -38,6 +39,13 @@ void WalkSegments(std::array<Vector2, 4>& p, float length, bool shorten) {
 
 std::shared_ptr<engine::Prefab> LoadEffect(const char* path) {
     return engine::Resources::Load<engine::Prefab>(path);
+}
+
+// Moves the effect's particle system (the prefab's root when it has none) to a world position.
+engine::ParticleSystem* PlaceEffect(engine::GameObject* effect, const Vector3& position) {
+    auto* system = effect->GetComponentInChildren<engine::ParticleSystem>(true);
+    (system ? system->transform() : effect->transform())->SetPosition(position);
+    return system;
 }
 
 }  // namespace
@@ -130,7 +138,7 @@ void Hair::PlayShampooParticle() {
     auto prefab = LoadEffect("Particles/ShampooBubbleParticle");
     if (!effect || !prefab) return;
     engine::GameObject* bubble = engine::Instantiate(prefab);
-    bubble->transform()->SetPosition(effect->position());
+    if (engine::ParticleSystem* system = PlaceEffect(bubble, effect->position())) system->Play();
     StartSequence(PopBubble(bubble));
 }
 
@@ -140,11 +148,12 @@ void Hair::UpdateWetParticle() {
     if (!prefab) return;
     engine::GameObject* drop = engine::Instantiate(prefab);
     const Vector3 tip = customLineRenderer->m_Points.back().position;
-    drop->transform()->SetPosition(transform()->TransformPoint(tip));
+    engine::ParticleSystem* system = PlaceEffect(drop, transform()->TransformPoint(tip));
     if (engine::GameObject* holder = engine::GameObject::Find("BubbleParticlesHolder"))
         drop->transform()->SetParent(holder->transform(), true);
     dropParticleObject = drop;
     StartSequence(ClearAfter(&dropParticleObject, drop, kEffectSeconds));
+    if (system) system->Play();
 }
 
 void Hair::UpdateHair() {
@@ -225,7 +234,10 @@ void Hair::playParticleSystemAtPosition(const Vector3& position) {
     auto prefab = LoadEffect("Particles/ShaveParticle");
     if (!prefab) return;
     engine::GameObject* puff = engine::Instantiate(prefab);
-    puff->transform()->SetPosition(position);
+    if (engine::ParticleSystem* system = PlaceEffect(puff, position)) {
+        system->startColor = baseColor;
+        system->Play();
+    }
     particleObject = puff;
     StartSequence(ClearAfter(&particleObject, puff, kEffectSeconds));
 }
@@ -265,7 +277,8 @@ Vector2 Hair::LagrangeStep(float t) const {
 engine::Sequence Hair::ClearAfter(engine::Ref<engine::GameObject>* slot,
                                   engine::Ref<engine::GameObject> effect, float seconds) {
     co_await engine::Seconds(seconds);
-    if (engine::GameObject* live = effect.Get(); live && live->activeSelf()) {
+    // Gone either way: an effect someone switched off meanwhile is not left behind.
+    if (engine::GameObject* live = effect.Get()) {
         live->SetActive(false);
         engine::Destroy(live);
     }

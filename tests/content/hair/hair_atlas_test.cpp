@@ -62,8 +62,9 @@ TEST(HairAtlasTest, LayoutTransparentTexelAndEmptyRows) {
 TEST(HairAtlasTest, StraightFramesAreAFullWidthBandFromRootToTip) {
     for (int frame : {0, 64}) {
         SCOPED_TRACE(frame);
-        const RowStats root = Row(frame, 0);
-        EXPECT_GE(root.covered, 22);  // the root meets the bottom edge at full width
+        EXPECT_EQ(Row(frame, 0).covered, 0);  // the edge a tip of the cell below samples
+        const RowStats root = Row(frame, 1);
+        EXPECT_GE(root.covered, 22);  // the root meets the bottom at full width
         EXPECT_GT(root.left, 0);      // with a clear margin on both sides
         EXPECT_LT(root.right, HairAtlas::kCellWidth - 1);
         EXPECT_EQ(Row(frame, 40).covered, root.covered);

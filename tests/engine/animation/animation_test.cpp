@@ -123,6 +123,29 @@ TEST_F(AnimationTest, BlinkOnLayerFiveRestrictedToTheEyesPlaysOverTheWholeBodyId
     EXPECT_NEAR(c.head->localPosition().y, -5.0f, 1e-4f);
     EXPECT_NEAR(c.leftEye->localScale().y, 0.2f, 1e-4f);
     EXPECT_NEAR(c.body->localEulerAngles().z, 10.0f, 1e-3f);
+    // Not recursive: the head alone.
+    b->RemoveMixingTransform(c.head);
+    b->AddMixingTransform(c.head, false);
+    harness.Step(1);
+    EXPECT_NEAR(c.head->localPosition().y, -5.0f, 1e-4f);
+    EXPECT_NEAR(c.leftEye->localScale().y, 1.0f, 1e-4f);
+}
+
+TEST_F(AnimationTest, AClipMaySwitchOffAnObjectWithItsOwnPlayer) {
+    // The eyeball has a player of its own; the parent's clip hides it mid-update.
+    auto* eyeAnim = c.leftEye->gameObject()->AddComponent<Animation>();
+    eyeAnim->AddClip(Hold("roll", "", Property::LocalRotationZ, 30.0f));
+    eyeAnim->Play("roll");
+    auto hide = std::make_shared<AnimationClip>("hide", WrapMode::Loop);
+    hide->Active("head/l_eyeball", {{0, 1}, {0.15f, 0}, {0.35f, 1}, {0.5f, 1}});
+    c.anim->AddClip(hide);
+    c.anim->Play("hide");
+    harness.Step(2);
+    EXPECT_FALSE(c.leftEye->gameObject()->activeSelf());
+    harness.Step(2);
+    EXPECT_TRUE(c.leftEye->gameObject()->activeSelf());
+    harness.Step(1);
+    EXPECT_NEAR(c.leftEye->localEulerAngles().z, 30.0f, 1e-3f) << "its player runs again";
 }
 
 TEST_F(AnimationTest, SpeedTimeAndNormalizedTime) {
@@ -159,6 +182,16 @@ TEST_F(AnimationTest, SpeedTimeAndNormalizedTime) {
     harness.Step(25);
     EXPECT_NEAR(s->normalizedTime(), 1.25f, 1e-4f) << "loops keep counting";
     EXPECT_NEAR(c.body->localPosition().x, 0.5f, 1e-4f);
+
+    // All three rotation axes, applied in the engine's order (Z, X, Y).
+    auto turn = std::make_shared<AnimationClip>("turn", WrapMode::Loop);
+    turn->Rotation("head", {{0, {20, -35, 50}}, {1, {20, -35, 50}}});
+    c.anim->AddClip(turn)->layer = 1;  // beside the ramp, not instead of it
+    c.anim->Play("turn");
+    harness.Step(1);
+    EXPECT_NEAR(
+        engine::quaternion::Angle(c.head->localRotation(), engine::quaternion::Euler(20, -35, 50)),
+        0.0f, 0.05f);
 
     s->wrapMode = WrapMode::ClampForever;
     harness.Step(20);

@@ -7,6 +7,7 @@
 #include "engine/input/finger_gestures.h"
 #include "engine/input/input.h"
 #include "engine/platform/headless_harness.h"
+#include "engine/platform/screen.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ TEST_F(FingerGesturesTest, TwoFingerSwipesGiveTheirDirectionFlags) {
         {{0, -200}, {0, -200}, SwipeDirection::Down},
         {{150, 150}, {150, 150}, SwipeDirection::None},  // diagonal
         {{200, 0}, {-200, 0}, SwipeDirection::None},     // a pinch, not a swipe
-        {{20, 0}, {20, 0}, SwipeDirection::None},        // too short
+        {{40, 0}, {40, 0}, SwipeDirection::None},        // under 0.8 cm at 160 dpi
     };
     EXPECT_EQ(int(SwipeDirection::Right), 1);
     EXPECT_EQ(int(SwipeDirection::Left), 2);
@@ -172,6 +173,14 @@ TEST_F(FingerGesturesTest, TwoFingerSwipesGiveTheirDirectionFlags) {
         EXPECT_EQ(rec.log[rec.log.size() - 3], Line("swipe", int(c.expected), {230, 300}));
     }
     EXPECT_EQ(FingerGestures::touchCount(), 0);
+    // The distance is physical: the same 100 pixels are too short on a 480 dpi phone.
+    engine::Screen::SetDpi(480.0f);  // the engine hands the screen's dpi to the recognizer
+    rec.swipes.clear();
+    TwoFingerSwipe(harness, {100, 0}, {100, 0});
+    EXPECT_TRUE(rec.swipes.empty());
+    engine::Screen::SetDpi(0.0f);
+    TwoFingerSwipe(harness, {100, 0}, {100, 0});
+    EXPECT_EQ(rec.swipes.size(), 1u);
 }
 
 TEST_F(FingerGesturesTest, SwipeSpeedAndOneOrThreeFingersMakeNoSwipe) {

@@ -71,12 +71,16 @@ protected:
     }
 
     // The screen after the last frame, bottom row first.
-    engine::Color32 Pixel(int x, int y) {
+    std::vector<engine::Color32> Pixels() {
         std::vector<engine::Color32> px;
         int w = 0, h = 0;
         EXPECT_TRUE(engine::Graphics::ReadScreenPixels(px, w, h));
-        if (x < 0 || y < 0 || x >= w || y >= h) return {};
-        return px[std::size_t(y) * std::size_t(w) + std::size_t(x)];
+        EXPECT_EQ(w * h, kWidth * kHeight);
+        return px;
+    }
+    engine::Color32 Pixel(int x, int y) {
+        if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return {};
+        return Pixels()[std::size_t(y) * std::size_t(kWidth) + std::size_t(x)];
     }
     std::unique_ptr<engine::HeadlessHarness> harness_;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/particles/particle_system.h"
 #include "engine/platform/headless_harness.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
@@ -145,6 +146,37 @@ TEST_F(HairTest, SamplingStartsBehindTheRootAndLeansTowardsTheViewer) {
     }
 }
 
+TEST_F(HairTest, CurvePassesThroughItsControlPointsAndExtrapolatesBeyond) {
+    Hair* h = MakeHair(1.0f);
+    h->p = {Vector2(0, 0), Vector2(0.2f, 0.3f), Vector2(-0.1f, 0.6f), Vector2(0.3f, 0.9f)};
+    const float knots[] = {0.0f, 0.33f, 0.66f, 1.0f};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(h->LagrangeStep(knots[i]).x, h->p[std::size_t(i)].x, 1e-5f);
+        EXPECT_NEAR(h->LagrangeStep(knots[i]).y, h->p[std::size_t(i)].y, 1e-5f);
+    }
+    EXPECT_GT(glm::length(h->LagrangeStep(1.1f) - h->p[3]), 0.01f);
+}
+
+TEST_F(HairTest, ShavedStrandIsFlatStubbleWithRootColouredPoints) {
+    Hair* h = MakeHair(0.08f);
+    h->isShaved = true;
+    h->shaveFactor = 0.6f;  // stubble frame 4; points below 1.2, so 0 and 1, root-coloured
+    h->customLineRenderer->SetColor(tip, tip, tip, tip);
+    h->UpdatePositions();
+    h->updateCurlFactor();
+    const auto drawn = Drawn(h);
+    for (int i = 0; i < 18; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(drawn[std::size_t(i)].z, 0.0f);
+        EXPECT_NEAR(drawn[std::size_t(i)].y, h->LagrangeStep(float(i) / 18.0f).y - 0.04f, 1e-6f);
+        EXPECT_EQ(h->customLineRenderer->m_Points[std::size_t(i)].color, i < 2 ? root : tip);
+    }
+    EXPECT_FLOAT_EQ(h->customLineRenderer->uv()[1].x, 4.0f / 32.0f);
+    h->isMustache = true;  // a shaved moustache samples only half the curve
+    h->UpdatePositions();
+    EXPECT_NEAR(Drawn(h)[17].y, h->LagrangeStep(17.0f * 0.5f / 18.0f).y, 1e-6f);
+}
+
 TEST_F(HairTest, RootColourShowsRootWhenUprightAndBaseWhenTurnedOver) {
     Hair* h = MakeHair(1.0f);
     EXPECT_EQ(h->customLineRenderer->m_Points[0].color, root);
@@ -246,7 +278,11 @@ TEST_F(HairTest, EffectsSkipWithoutTheirPrefabAndRunOnceAtATimeWithIt) {
     int built = 0;
     engine::Resources::RegisterPrefab("Particles/ShaveParticle", [&] {
         ++built;
-        return engine::GameObject::Create("puff");
+        auto* puff = engine::GameObject::Create("puff");
+        auto* system = engine::GameObject::Create("system", puff->transform())
+                           ->AddComponent<engine::ParticleSystem>();
+        system->playOnAwake = false;
+        return puff;
     });
     engine::Resources::RegisterPrefab("Particles/DripDropFromHair",
                                       [] { return engine::GameObject::Create("drip"); });
@@ -255,7 +291,11 @@ TEST_F(HairTest, EffectsSkipWithoutTheirPrefabAndRunOnceAtATimeWithIt) {
     h->playParticleSystemAtPosition(Vector3(1, 2, 0));
     EXPECT_EQ(built, 1);
     ASSERT_TRUE(h->particleObject);
-    EXPECT_EQ(h->particleObject->transform()->position(), Vector3(1, 2, 0));
+    auto* system = h->particleObject->GetComponentInChildren<engine::ParticleSystem>();
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->transform()->position(), Vector3(1, 2, 0));
+    EXPECT_TRUE(system->isPlaying());
+    EXPECT_EQ(system->startColor, engine::Color(h->baseColor));
     h->UpdateWetParticle();
     ASSERT_TRUE(h->dropParticleObject);
     EXPECT_EQ(h->dropParticleObject->transform()->parent(), holder->transform());
