@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
 #include "engine/platform/headless_harness.h"
@@ -14,6 +16,7 @@
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
 #include "game/salon/shared_game_state.h"
+#include "game/tools/tool_sounds.h"
 #include "tests/game/salon/salon_fixture.h"
 
 namespace {
@@ -133,14 +136,22 @@ TEST(CharacterHolderTest, ChangingToolsPutsThePreviousOperationAway) {
     EXPECT_EQ(comb->setActive.size(), 1u);
 }
 
-TEST(CharacterHolderTest, TouchUpReleasesStrandsAndTheActiveTool) {
+TEST(CharacterHolderTest, TouchUpReleasesStrandsTheActiveToolAndItsSounds) {
     HolderWorld w(3, 0, 0);
     RecordingTool* comb = w.Install(game::kComb);
+    auto* sounds = GameObject::Create("Sounds")->AddComponent<game::ToolSounds>();
+    auto* motor = GameObject::Create("razor")->AddComponent<engine::AudioSource>();
+    motor->SetClip(engine::AudioClip::FromFloat("motor", std::vector<float>(4410, 0.1f), 1, 44100));
+    motor->SetLoop(true);
+    sounds->razor = motor;
     w.harness.Step();
+    sounds->PlayRazor();
+    ASSERT_TRUE(motor->isPlaying());
     w.holder->hairs[1]->wasGrabbedLastFrame = true;
     w.holder->touchUp();
     EXPECT_FALSE(w.holder->hairs[1]->wasGrabbedLastFrame);
     EXPECT_EQ(comb->setActive, std::vector<bool>{false});
+    EXPECT_FALSE(motor->isPlaying());
 }
 
 TEST(CharacterHolderTest, StrandsSettleOnlyWhileNoFingerIsDown) {
