@@ -1,10 +1,16 @@
 #include "engine/platform/engine_systems.h"
 
+#include "engine/animation/animation.h"
+#include "engine/animation/tween.h"
+#include "engine/core/time.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/gui.h"
+#include "engine/input/finger_gestures.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
 #include "engine/platform/display.h"
 #include "engine/platform/input_script.h"
+#include "engine/platform/screen.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/world.h"
@@ -28,6 +34,15 @@ void InstallEngineSystems(const EngineSystemsOptions& options) {
         InputScript::FrameTick();
     });
     world.AddSystem(FramePhase::Input, "canvas", [] { Canvas::ProcessInput(); });
+    world.AddSystem(FramePhase::Input, "gestures", [] {
+        FingerGestures::screenDpi = Screen::dpi();
+        FingerGestures::Update();
+    });
+    world.AddSystem(FramePhase::Animation, "animation",
+                    [] { Animation::UpdateAll(Time::deltaTime()); });
+    world.AddSystem(FramePhase::Animation, "tweens", [] { Tween::UpdateAll(Time::deltaTime()); });
+    world.AddSystem(FramePhase::Simulation, "particles",
+                    [] { ParticleSystem::SimulateAll(Time::deltaTime()); });
     // Skinning runs whether or not a camera sees the mesh.
     world.AddSystem(FramePhase::Simulation, "skinning", [] { SkinnedMeshRenderer::SkinAll(); });
     world.AddSystem(FramePhase::Render, "cameras", [] { RenderPipeline::RenderFrame(); });
