@@ -43,8 +43,14 @@ int RandomStrand(int count) {
 
 }  // namespace
 
+void CharacterHolder::OnEnable() {
+    // Enabled again after start-up: hear tool changes again.
+    if (started_ && !ignoreAll) Subscribe();
+}
+
 void CharacterHolder::Start() {
     if (ignoreAll) return;
+    started_ = true;
     Subscribe();
     for (int i = 1; i < kActiveToolCount; ++i) {
         if (!toolImplementations[std::size_t(i)])

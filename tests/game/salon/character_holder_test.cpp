@@ -137,6 +137,9 @@ TEST(CharacterHolderTest, ChangingToolsPutsThePreviousOperationAway) {
     w.holder->SetEnabled(false);
     state.setActiveTool(game::kCut);
     EXPECT_EQ(comb->setActive.size(), 1u);
+    w.holder->SetEnabled(true);  // and hears them again once enabled
+    state.setActiveTool(game::kNoTool);
+    EXPECT_EQ(scissors->setActive.size(), 2u);
 }
 
 TEST(CharacterHolderTest, TouchUpReleasesStrandsTheActiveToolAndItsSounds) {
