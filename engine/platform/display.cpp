@@ -28,6 +28,13 @@ struct State {
     std::array<bool, Input::kMaxFingers> fingerUsed{};
     std::string screenshotPath;
     bool swap = true;
+
+    State() = default;
+    State& operator=(State&&) = default;
+    // A run that ends without Close: nothing may draw through the backend once it is gone.
+    ~State() {
+        if (backend) Graphics::SetBackend(nullptr);
+    }
 };
 State gState;
 
