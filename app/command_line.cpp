@@ -58,6 +58,24 @@ const std::vector<OptionSpec>& Specs() {
              o.dataDir = v;
              return true;
          }},
+        {"--script", "FILE", "play the input script FILE in a fixed-step offscreen run",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return false;
+             o.scriptPath = v;
+             return true;
+         }},
+        {"--record", "FILE", "write this session's input to FILE as an input script",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return false;
+             o.recordPath = v;
+             return true;
+         }},
+        {"--screenshot", "FILE", "write frame N (--frames N) as a PNG file",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return false;
+             o.screenshotPath = v;
+             return true;
+         }},
         {"--sound-check", nullptr,
          "play every game sound in turn through the sound device, then exit",
          [](Options& o, const std::string&) { return o.soundCheck = true; }},

@@ -1,15 +1,21 @@
-// tress: the game's executable. Parses the command line, sets up the engine and runs the frame
-// loop.
+// tress: the game's executable. Parses the command line, opens the window (offscreen when there
+// is no display), sets up the engine and runs the frame loop.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/sound_check.h"
+#include "content/test_scene/test_scene.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/platform/display.h"
 #include "engine/platform/engine_systems.h"
 #include "engine/platform/frame_loop.h"
+#include "engine/platform/input_script.h"
 #include "engine/prefs/persistent_data.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
@@ -25,7 +31,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tress: %s\n", parsed.error.c_str());
         return 2;
     }
-    const app::Options& options = parsed.options;
+    app::Options options = parsed.options;
     if (options.help) {
         std::fputs(app::HelpText().c_str(), stdout);
         return 0;
@@ -39,17 +45,52 @@ int main(int argc, char** argv) {
     engine::Random::Seed(options.seed.value_or(1));
     if (options.soundCheck) return app::RunSoundCheck(options.soundClip);
 
-    engine::InstallEngineSystems({.nullBackends = true});
-    engine::SceneManager::Register("Empty", [] {});
-    engine::SceneManager::LoadScene("Empty");
+    std::vector<engine::ScriptedEvent> script;
+    if (!options.scriptPath.empty()) {
+        if (!engine::InputScript::Load(options.scriptPath, script)) return 1;
+        // A replay is headless and steps time by a fixed amount, so it repeats exactly.
+        if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        if (options.fixedDt <= 0.0f) options.fixedDt = 1.0f / 60.0f;
+        if (options.frames <= 0) options.frames = (script.empty() ? 0 : script.back().frame) + 2;
+    }
+    if (!options.screenshotPath.empty() && options.frames <= 0) options.frames = 2;
+
+    engine::InstallEngineSystems({.nullBackends = false});
+    if (!engine::Display::Open({.title = "Tress"}))
+        engine::Log::Warning("[app] no window and no GL context: running without drawing");
+
+    content::RegisterTestScene();
+    engine::SceneManager::LoadScene(content::kTestSceneName);
+
+    if (!script.empty()) engine::InputScript::Play(std::move(script));
+    if (!options.recordPath.empty()) engine::InputScript::StartRecording();
+    if (!options.screenshotPath.empty()) {
+        // Taken before the last frame is shown, with everything drawn after the cameras.
+        const int last = options.frames - 1;
+        engine::World::Get().AddSystem(engine::FramePhase::GuiEnd, "screenshot", [=] {
+            if (engine::Time::frameCount() == last)
+                engine::Display::CaptureScreenshot(options.screenshotPath);
+        });
+    }
 
     engine::LoopOptions loop;
     loop.frames = options.frames;
     loop.fixedDt = options.fixedDt;
-    engine::Log::Info("running headless with no window (drawing comes with the window module)");
     int ran = engine::FrameLoop::Run(loop);
+
+    int status = 0;
+    if (!options.recordPath.empty()) {
+        auto recorded = engine::InputScript::StopRecording();
+        if (!engine::InputScript::Save(options.recordPath, recorded))
+            status = 1;
+        else
+            engine::Log::Info("[app] recorded " + std::to_string(recorded.size()) + " events to " +
+                              options.recordPath);
+    }
     engine::Prefs::Save();
     engine::World::Reset();
+    engine::AudioSystem::Shutdown();
+    engine::Display::Close();
     engine::Log::Info("ran " + std::to_string(ran) + " frames");
-    return 0;
+    return status;
 }

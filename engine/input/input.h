@@ -81,7 +81,9 @@ struct InputEvent {
     enum class Kind : std::uint8_t { FingerDown, FingerMove, FingerUp, KeyDown, KeyUp, Scroll };
     Kind kind = Kind::FingerDown;
     int finger = 0;
-    Vector2 position{0.0f};  // fingers: screen pixels; Scroll: the scroll delta
+    // Fingers: screen pixels. Scroll: the delta in wheel steps, in the direction the fingers
+    // moved on a touchpad (+x right, +y up); the gesture recognizer reads it as a swipe.
+    Vector2 position{0.0f};
     KeyCode key = KeyCode::None;
 };
 

@@ -1,6 +1,12 @@
 #include "engine/render/mesh.h"
 
+#include "engine/render/graphics.h"
+
 namespace engine {
+
+Mesh::~Mesh() {
+    if (gpu.id) Graphics::ReleaseMesh(*this);
+}
 
 void Mesh::Clear() {
     vertices.clear();

@@ -8,6 +8,7 @@
 
 #include "engine/core/bounds.h"
 #include "engine/core/math.h"
+#include "engine/render/gpu_handle.h"
 
 namespace engine {
 
@@ -19,6 +20,11 @@ struct BoneWeight {
 
 class Mesh {
 public:
+    Mesh() = default;
+    Mesh(const Mesh&) = default;
+    Mesh& operator=(const Mesh&) = default;
+    ~Mesh();
+
     std::string name;
     std::vector<Vector3> vertices;
     std::vector<Color32> colors32;
@@ -36,6 +42,8 @@ public:
     void MarkChanged() { ++version_; }
     std::uint64_t version() const { return version_; }
     int vertexCount() const { return int(vertices.size()); }
+
+    mutable GpuHandle gpu;  // render backend only
 
 private:
     std::uint64_t version_ = 1;

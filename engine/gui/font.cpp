@@ -1,0 +1,171 @@
+#include "engine/gui/font.h"
+
+#include <stb_truetype.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+
+std::string& OverridePath() {
+    static std::string path;
+    return path;
+}
+
+bool Readable(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return bool(f);
+}
+
+// fc-match with fixed arguments: nothing from outside reaches the command line.
+std::string FcMatch(const char* family) {
+    std::string cmd = std::string("fc-match -f '%{file}' '") + family + "' 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return {};
+    char buf[512] = {};
+    std::size_t n = std::fread(buf, 1, sizeof buf - 1, p);
+    pclose(p);
+    std::string out(buf, n);
+    return out.find(family == std::string("Andika") ? "ndika" : "uicksand") != std::string::npos
+               ? out
+               : std::string();
+}
+
+}  // namespace
+
+std::shared_ptr<Font> Font::Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Warning("[gui] cannot read font '" + path + "'");
+        return nullptr;
+    }
+    auto font = std::shared_ptr<Font>(new Font());
+    font->path_ = path;
+    font->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    stbtt_fontinfo info;
+    const int offset = stbtt_GetFontOffsetForIndex(font->data_.data(), 0);
+    if (font->data_.size() < 12 || offset < 0 ||
+        !stbtt_InitFont(&info, font->data_.data(), offset)) {
+        Log::Warning("[gui] '" + path + "' is not a TrueType font");
+        return nullptr;
+    }
+    return font;
+}
+
+void Font::SetDefaultPath(std::string path) {
+    OverridePath() = std::move(path);
+}
+
+std::string Font::FindDefaultPath() {
+    if (!OverridePath().empty()) return OverridePath();
+    if (const char* env = std::getenv("TRESS_FONT"); env && *env && Readable(env)) return env;
+    for (const char* known : {"/usr/share/fonts/truetype/andika/Andika-Regular.ttf",
+                              "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
+                              "/usr/share/fonts/truetype/quicksand/Quicksand-Regular.ttf"})
+        if (Readable(known)) return known;
+    for (const char* family : {"Andika", "Quicksand"}) {
+        std::string found = FcMatch(family);
+        if (!found.empty() && Readable(found)) return found;
+    }
+    return {};
+}
+
+std::shared_ptr<Font> Font::Default() {
+    // Looked up once (and again only when the override changes): OnGUI asks every frame.
+    static std::shared_ptr<Font> font;
+    static std::string lookedUpFor;
+    static bool lookedUp = false;
+    if (lookedUp && lookedUpFor == OverridePath()) return font;
+    lookedUp = true;
+    lookedUpFor = OverridePath();
+    const std::string path = FindDefaultPath();
+    font = path.empty() ? nullptr : Load(path);
+    if (path.empty()) Log::Error("[gui] no font found (install fonts-sil-andika)");
+    return font;
+}
+
+Font::Baked& Font::BakedFor(int pixelSize) {
+    pixelSize = std::clamp(pixelSize, 4, 256);
+    auto it = sizes_.find(pixelSize);
+    if (it != sizes_.end()) return it->second;
+    Baked& baked = sizes_[pixelSize];
+    stbtt_fontinfo info;
+    stbtt_InitFont(&info, data_.data(), stbtt_GetFontOffsetForIndex(data_.data(), 0));
+    const float scale = stbtt_ScaleForPixelHeight(&info, float(pixelSize));
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+    baked.ascent = float(ascent) * scale;
+    baked.lineHeight = float(ascent - descent + gap) * scale;
+
+    std::array<stbtt_bakedchar, kCount> chars{};
+    int side = 256;
+    std::vector<std::uint8_t> bitmap;
+    for (;; side *= 2) {
+        bitmap.assign(std::size_t(side) * std::size_t(side), 0);
+        int r = stbtt_BakeFontBitmap(data_.data(), stbtt_GetFontOffsetForIndex(data_.data(), 0),
+                                     float(pixelSize), bitmap.data(), side, side, kFirst, kCount,
+                                     chars.data());
+        if (r > 0 || side >= 4096) break;
+    }
+    // The bitmap's first row is its top; textures keep the bottom row first.
+    auto tex = std::make_shared<Texture2D>(side, side);
+    tex->name = "font atlas";
+    std::vector<Color32> px(std::size_t(side) * std::size_t(side));
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            px[std::size_t(side - 1 - y) * std::size_t(side) + std::size_t(x)] =
+                Color32(255, 255, 255, bitmap[std::size_t(y) * std::size_t(side) + std::size_t(x)]);
+    tex->SetPixels32(px);
+    tex->Apply();
+    baked.texture = tex;
+    for (int i = 0; i < kCount; ++i) {
+        const stbtt_bakedchar& c = chars[std::size_t(i)];
+        baked.glyphs[std::size_t(i)] = {float(c.x0), float(c.y0), float(c.x1), float(c.y1),
+                                        c.xoff,      c.yoff,      c.xadvance};
+    }
+    return baked;
+}
+
+float Font::LineHeight(int pixelSize) {
+    return BakedFor(pixelSize).lineHeight;
+}
+
+float Font::Ascent(int pixelSize) {
+    return BakedFor(pixelSize).ascent;
+}
+
+float Font::Advance(std::uint32_t codepoint, int pixelSize) {
+    if (codepoint < kFirst || codepoint >= kFirst + kCount) codepoint = '?';
+    return BakedFor(pixelSize).glyphs[codepoint - kFirst][6];
+}
+
+GlyphQuad Font::Glyph(std::uint32_t codepoint, int pixelSize, float& x, float baseline) {
+    if (codepoint < kFirst || codepoint >= kFirst + kCount) codepoint = '?';
+    Baked& b = BakedFor(pixelSize);
+    const auto& g = b.glyphs[codepoint - kFirst];
+    const float side = float(b.texture->width());
+    GlyphQuad q;
+    q.x0 = x + g[4];
+    q.y0 = baseline + g[5];
+    q.x1 = q.x0 + (g[2] - g[0]);
+    q.y1 = q.y0 + (g[3] - g[1]);
+    q.u0 = g[0] / side;
+    q.u1 = g[2] / side;
+    q.v0 = 1.0f - g[1] / side;  // top of the glyph
+    q.v1 = 1.0f - g[3] / side;
+    x += g[6];
+    return q;
+}
+
+const std::shared_ptr<Texture2D>& Font::Atlas(int pixelSize) {
+    return BakedFor(pixelSize).texture;
+}
+
+}  // namespace engine

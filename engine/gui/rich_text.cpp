@@ -1,0 +1,56 @@
+#include "engine/gui/rich_text.h"
+
+namespace engine {
+
+namespace {
+int Hex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+}  // namespace
+
+bool RichTextReader::ParseTag(std::string_view s, Color& out) {
+    if (s.size() < 9 || s[0] != '#') return false;
+    int v[4];
+    for (int i = 0; i < 4; ++i) {
+        int hi = Hex(s[std::size_t(1 + 2 * i)]), lo = Hex(s[std::size_t(2 + 2 * i)]);
+        if (hi < 0 || lo < 0) return false;
+        v[i] = hi * 16 + lo;
+    }
+    out = Color(float(v[0]) / 255.0f, float(v[1]) / 255.0f, float(v[2]) / 255.0f,
+                float(v[3]) / 255.0f);
+    return true;
+}
+
+bool RichTextReader::Next(std::uint32_t& codepoint, Color& color) {
+    while (pos_ < text_.size()) {
+        if (rich_ && text_[pos_] == '#' && ParseTag(text_.substr(pos_), color_)) {
+            pos_ += 9;
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(text_[pos_]);
+        int extra = c < 0x80           ? 0
+                    : (c >> 5) == 0x6  ? 1
+                    : (c >> 4) == 0xE  ? 2
+                    : (c >> 3) == 0x1E ? 3
+                                       : -1;
+        if (extra < 0 || pos_ + std::size_t(extra) >= text_.size() + (extra == 0 ? 1 : 0)) {
+            ++pos_;  // a broken byte draws as '?'
+            codepoint = '?';
+            color = color_;
+            return true;
+        }
+        std::uint32_t cp = extra == 0 ? c : (c & (0x3F >> extra));
+        for (int i = 1; i <= extra; ++i)
+            cp = (cp << 6) | (static_cast<unsigned char>(text_[pos_ + std::size_t(i)]) & 0x3F);
+        pos_ += std::size_t(extra) + 1;
+        codepoint = cp;
+        color = color_;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace engine

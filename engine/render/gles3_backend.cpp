@@ -1,0 +1,369 @@
+#include "engine/render/gles3_backend.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/log.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_texture.h"
+
+namespace engine {
+
+namespace {
+
+const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uMvp;
+uniform mat4 uUvMatrix;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    gl_Position = uMvp * vec4(aPosition, 1.0);
+    vColor = aColor;
+    vUv = (uUvMatrix * vec4(aUv, 0.0, 1.0)).xy;
+}
+)";
+
+// Unlit: the paper cut-out look is vertex colour x texture x material colour.
+const char* kFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vUv) * vColor * uColor;
+}
+)";
+
+GLuint Compile(GLenum kind, const char* source) {
+    GLuint s = glCreateShader(kind);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        Log::Error(std::string("[render] shader does not compile: ") + log);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+template <typename T>
+void PushBuffer(GLenum kind, GLuint buffer, const std::vector<T>& data, std::size_t& capacity) {
+    const std::size_t bytes = data.size() * sizeof(T);
+    glBindBuffer(kind, buffer);
+    if (bytes > capacity || capacity == 0) {
+        glBufferData(kind, GLsizeiptr(bytes), data.data(), GL_DYNAMIC_DRAW);
+        capacity = bytes;
+    } else if (bytes > 0) {
+        glBufferSubData(kind, 0, GLsizeiptr(bytes), data.data());
+    }
+}
+
+template <typename Slots>
+std::uint32_t TakeSlot(Slots& slots, std::vector<std::uint32_t>& free) {
+    if (!free.empty()) {
+        std::uint32_t id = free.back();
+        free.pop_back();
+        return id;
+    }
+    slots.emplace_back();
+    return std::uint32_t(slots.size());
+}
+
+}  // namespace
+
+std::unique_ptr<Gles3Backend> Gles3Backend::Create() {
+    std::unique_ptr<Gles3Backend> b(new Gles3Backend());
+    if (!b->Init()) return nullptr;
+    return b;
+}
+
+bool Gles3Backend::Init() {
+    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    if (!vs || !fs) return false;
+    program_ = glCreateProgram();
+    glAttachShader(program_, vs);
+    glAttachShader(program_, fs);
+    glLinkProgram(program_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        Log::Error("[render] shader program does not link");
+        return false;
+    }
+    uMvp_ = glGetUniformLocation(program_, "uMvp");
+    uUvMatrix_ = glGetUniformLocation(program_, "uUvMatrix");
+    uColor_ = glGetUniformLocation(program_, "uColor");
+    uTexture_ = glGetUniformLocation(program_, "uTexture");
+    glUseProgram(program_);
+    glUniform1i(uTexture_, 0);
+
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glDepthFunc(GL_LEQUAL);
+    return glGetError() == GL_NO_ERROR;
+}
+
+Gles3Backend::~Gles3Backend() {
+    for (auto& m : meshes_) {
+        if (!m.used) continue;
+        glDeleteVertexArrays(1, &m.vao);
+        GLuint buffers[4] = {m.position, m.color, m.uv, m.index};
+        glDeleteBuffers(4, buffers);
+    }
+    for (GLuint t : textures_)
+        if (t) glDeleteTextures(1, &t);
+    for (auto& t : targets_) {
+        if (!t.used) continue;
+        glDeleteFramebuffers(1, &t.framebuffer);
+        if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+    }
+    if (white_) glDeleteTextures(1, &white_);
+    if (program_) glDeleteProgram(program_);
+}
+
+void Gles3Backend::SetTarget(RenderTexture* target, int, int) {
+    boundTarget_ = target;
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? FramebufferFor(*target) : 0);
+}
+
+void Gles3Backend::SetViewport(int x, int y, int width, int height) {
+    glViewport(x, y, width, height);
+    glScissor(x, y, width, height);
+}
+
+void Gles3Backend::Clear(bool color, bool depth, const Color& c) {
+    GLbitfield bits = 0;
+    if (color) {
+        glClearColor(c.r, c.g, c.b, c.a);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    if (depth) {
+        glDepthMask(GL_TRUE);
+        bits |= GL_DEPTH_BUFFER_BIT;
+    }
+    // A camera with a partial viewport clears only its part.
+    glEnable(GL_SCISSOR_TEST);
+    glClear(bits);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+Gles3Backend::MeshSlot& Gles3Backend::Upload(const Mesh& mesh) {
+    if (mesh.gpu.backendId != id() || mesh.gpu.id == 0) {
+        mesh.gpu.id = TakeSlot(meshes_, freeMeshes_);
+        mesh.gpu.backendId = id();
+        mesh.gpu.uploaded = 0;
+        MeshSlot& s = meshes_[mesh.gpu.id - 1];
+        s = MeshSlot();
+        s.used = true;
+        glGenVertexArrays(1, &s.vao);
+        GLuint buffers[4];
+        glGenBuffers(4, buffers);
+        s.position = buffers[0];
+        s.color = buffers[1];
+        s.uv = buffers[2];
+        s.index = buffers[3];
+    }
+    MeshSlot& s = meshes_[mesh.gpu.id - 1];
+    if (mesh.gpu.uploaded == mesh.version()) return s;
+    ++uploads;
+    const std::size_t n = mesh.vertices.size();
+    glBindVertexArray(s.vao);
+    PushBuffer(GL_ARRAY_BUFFER, s.position, mesh.vertices, s.positionBytes);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
+    s.hasColor = mesh.colors32.size() == n;
+    if (s.hasColor) {
+        PushBuffer(GL_ARRAY_BUFFER, s.color, mesh.colors32, s.colorBytes);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Color32), nullptr);
+    } else {
+        glDisableVertexAttribArray(1);
+    }
+    s.hasUv = mesh.uv.size() == n;
+    if (s.hasUv) {
+        PushBuffer(GL_ARRAY_BUFFER, s.uv, mesh.uv, s.uvBytes);
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vector2), nullptr);
+    } else {
+        glDisableVertexAttribArray(2);
+    }
+    PushBuffer(GL_ELEMENT_ARRAY_BUFFER, s.index, mesh.triangles, s.indexBytes);
+    glBindVertexArray(0);
+    mesh.gpu.uploaded = mesh.version();
+    return s;
+}
+
+unsigned Gles3Backend::TextureFor(const Texture2D& t) {
+    if (t.gpu.backendId != id() || t.gpu.id == 0) {
+        t.gpu.id = TakeSlot(textures_, freeTextures_);
+        t.gpu.backendId = id();
+        t.gpu.uploaded = 0;
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        textures_[t.gpu.id - 1] = name;
+    }
+    GLuint name = textures_[t.gpu.id - 1];
+    if (t.gpu.uploaded != t.version()) {
+        glBindTexture(GL_TEXTURE_2D, name);
+        const bool rt = t.isRenderTexture();
+        const auto& px = t.GetPixels32();
+        const void* data = (!rt && px.size() == std::size_t(t.width()) * std::size_t(t.height()))
+                               ? px.data()
+                               : nullptr;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, std::max(t.width(), 1), std::max(t.height(), 1), 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, data);
+        const GLint filter = t.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+        const GLint wrap = t.wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        t.gpu.uploaded = t.version();
+    }
+    return name;
+}
+
+unsigned Gles3Backend::BindTexture(const Texture2D* texture) {
+    glActiveTexture(GL_TEXTURE0);
+    GLuint name = texture && texture->width() > 0 ? TextureFor(*texture) : white_;
+    glBindTexture(GL_TEXTURE_2D, name);
+    return name;
+}
+
+unsigned Gles3Backend::FramebufferFor(RenderTexture& rt) {
+    if (rt.target.backendId == id() && rt.target.id != 0)
+        return targets_[rt.target.id - 1].framebuffer;
+    rt.target.id = TakeSlot(targets_, freeTargets_);
+    rt.target.backendId = id();
+    TargetSlot& s = targets_[rt.target.id - 1];
+    s = TargetSlot();
+    s.used = true;
+    GLuint colour = TextureFor(rt);
+    glGenFramebuffers(1, &s.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+    if (rt.depth() > 0) {
+        glGenRenderbuffers(1, &s.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, s.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER,
+                              rt.depth() > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16,
+                              rt.width(), rt.height());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, s.depth);
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Error("[render] render texture '" + rt.name + "' is not a complete target");
+    return s.framebuffer;
+}
+
+void Gles3Backend::DrawMesh(const Mesh& mesh, const Material& material, const Matrix4x4& mvp,
+                            int firstIndex, int indexCount) {
+    if (mesh.vertices.empty() || mesh.triangles.empty()) return;
+    // A texture being drawn into cannot be sampled in the same pass.
+    const Texture2D* tex = material.mainTexture.get();
+    if (tex && tex == boundTarget_) tex = nullptr;
+    BindTexture(tex);
+    MeshSlot& s = Upload(mesh);
+    glUseProgram(program_);
+    glUniformMatrix4fv(uMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
+    glUniformMatrix4fv(uUvMatrix_, 1, GL_FALSE, glm::value_ptr(material.uvMatrix()));
+    const Color& c = material.color;
+    glUniform4f(uColor_, c.r, c.g, c.b, c.a);
+    if (material.blendMode == BlendMode::Alpha) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    if (material.depthTest)
+        glEnable(GL_DEPTH_TEST);
+    else
+        glDisable(GL_DEPTH_TEST);
+    if (material.cullBack) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
+    glBindVertexArray(s.vao);
+    if (!s.hasColor) glVertexAttrib4f(1, 1.0f, 1.0f, 1.0f, 1.0f);
+    if (!s.hasUv) glVertexAttrib2f(2, 0.0f, 0.0f);
+    const int total = int(mesh.triangles.size());
+    firstIndex = std::clamp(firstIndex, 0, total);
+    const int count =
+        indexCount < 0 ? total - firstIndex : std::min(indexCount, total - firstIndex);
+    if (count > 0) {
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(std::uintptr_t(firstIndex) * 4u));
+        ++drawCalls;
+    }
+    glBindVertexArray(0);
+}
+
+bool Gles3Backend::ReadPixels(int x, int y, int width, int height, std::vector<Color32>& out) {
+    if (width <= 0 || height <= 0) return false;
+    out.resize(std::size_t(width) * std::size_t(height));
+    glFinish();
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+    return glGetError() == GL_NO_ERROR;
+}
+
+void Gles3Backend::Release(Mesh& mesh) {
+    if (mesh.gpu.id == 0 || mesh.gpu.id > meshes_.size()) return;
+    MeshSlot& s = meshes_[mesh.gpu.id - 1];
+    if (s.used) {
+        glDeleteVertexArrays(1, &s.vao);
+        GLuint buffers[4] = {s.position, s.color, s.uv, s.index};
+        glDeleteBuffers(4, buffers);
+        s = MeshSlot();
+        freeMeshes_.push_back(mesh.gpu.id);
+    }
+}
+
+void Gles3Backend::Release(Texture2D& texture) {
+    if (texture.gpu.id == 0 || texture.gpu.id > textures_.size()) return;
+    GLuint& name = textures_[texture.gpu.id - 1];
+    if (name) {
+        glDeleteTextures(1, &name);
+        name = 0;
+        freeTextures_.push_back(texture.gpu.id);
+    }
+}
+
+void Gles3Backend::ReleaseTarget(RenderTexture& texture) {
+    if (texture.target.id == 0 || texture.target.id > targets_.size()) return;
+    TargetSlot& s = targets_[texture.target.id - 1];
+    if (s.used) {
+        if (boundTarget_ == &texture) SetTarget(nullptr, 0, 0);
+        glDeleteFramebuffers(1, &s.framebuffer);
+        if (s.depth) glDeleteRenderbuffers(1, &s.depth);
+        s = TargetSlot();
+        freeTargets_.push_back(texture.target.id);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// Gles3Backend: draws with OpenGL ES 3.0 (plain ES 3.0, so WebGL2 can follow). Needs a current GL
+// context (the display makes one) for its whole life; Create() returns null, with a log line,
+// when the shaders do not build.
+#include <memory>
+#include <vector>
+
+#include "engine/render/render_backend.h"
+
+namespace engine {
+
+class Gles3Backend final : public RenderBackend {
+public:
+    static std::unique_ptr<Gles3Backend> Create();
+    ~Gles3Backend() override;
+
+    bool isNull() const override { return false; }
+    void SetTarget(RenderTexture* target, int screenWidth, int screenHeight) override;
+    void SetViewport(int x, int y, int width, int height) override;
+    void Clear(bool color, bool depth, const Color& clearColor) override;
+    void DrawMesh(const Mesh& mesh, const Material& material, const Matrix4x4& mvp, int firstIndex,
+                  int indexCount) override;
+    bool ReadPixels(int x, int y, int width, int height, std::vector<Color32>& out) override;
+    void Release(Mesh& mesh) override;
+    void Release(Texture2D& texture) override;
+    void ReleaseTarget(RenderTexture& texture) override;
+
+private:
+    struct MeshSlot {
+        unsigned vao = 0, position = 0, color = 0, uv = 0, index = 0;
+        std::size_t positionBytes = 0, colorBytes = 0, uvBytes = 0, indexBytes = 0;
+        bool hasColor = false, hasUv = false;
+        bool used = false;
+    };
+    struct TargetSlot {
+        unsigned framebuffer = 0, depth = 0;
+        bool used = false;
+    };
+    Gles3Backend() = default;
+    bool Init();
+    MeshSlot& Upload(const Mesh& mesh);
+    unsigned BindTexture(const Texture2D* texture);
+    unsigned TextureFor(const Texture2D& texture);
+    unsigned FramebufferFor(RenderTexture& texture);
+
+    unsigned program_ = 0;
+    int uMvp_ = -1, uUvMatrix_ = -1, uColor_ = -1, uTexture_ = -1;
+    unsigned white_ = 0;
+    std::vector<MeshSlot> meshes_;  // slot id - 1
+    std::vector<unsigned> textures_;
+    std::vector<TargetSlot> targets_;
+    std::vector<std::uint32_t> freeMeshes_, freeTextures_, freeTargets_;
+    RenderTexture* boundTarget_ = nullptr;
+};
+
+}  // namespace engine

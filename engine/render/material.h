@@ -1,0 +1,54 @@
+#pragma once
+// Material: how a renderer's mesh is drawn. Unlit: vertex colour x main texture x colour, opaque
+// or alpha-blended, with named float / colour / matrix properties. "_Rotation" is the matrix
+// applied to texture coordinates (a backdrop turns and fits its picture with it).
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/texture2d.h"
+
+namespace engine {
+
+enum class BlendMode : std::uint8_t { Opaque, Alpha };
+
+class Material {
+public:
+    Material() = default;
+    explicit Material(std::string materialName) : name(std::move(materialName)) {}
+
+    std::string name;
+    Color color = Color::White();
+    std::shared_ptr<Texture2D> mainTexture;  // none = white
+    BlendMode blendMode = BlendMode::Opaque;
+    bool cullBack = true;   // false for ribbons whose quads mix windings
+    bool depthTest = true;  // false draws over everything already drawn
+    int renderQueue = 0;    // within its blend group, lower draws first
+
+    void SetFloat(std::string_view property, float value);
+    float GetFloat(std::string_view property, float fallback = 0.0f) const;
+    void SetColor(std::string_view property, const Color& value);  // "_Color" is `color`
+    Color GetColor(std::string_view property) const;
+    void SetMatrix(std::string_view property, const Matrix4x4& value);
+    Matrix4x4 GetMatrix(std::string_view property) const;  // identity when unset
+    bool HasProperty(std::string_view property) const;
+
+    // The texture-coordinate matrix ("_Rotation"), read by the backend every draw.
+    const Matrix4x4& uvMatrix() const { return uvMatrix_; }
+
+private:
+    template <typename T>
+    struct Named {
+        std::string name;
+        T value;
+    };
+    std::vector<Named<float>> floats_;
+    std::vector<Named<Color>> colors_;
+    std::vector<Named<Matrix4x4>> matrices_;
+    Matrix4x4 uvMatrix_{1.0f};
+};
+
+}  // namespace engine

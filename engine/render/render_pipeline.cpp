@@ -1,0 +1,115 @@
+#include "engine/render/render_pipeline.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_backend.h"
+#include "engine/render/renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+namespace {
+
+struct DrawEntry {
+    const Mesh* mesh;
+    const Material* material;
+    Matrix4x4 model;
+    float viewDepth;  // distance in front of the camera
+    int sortingOrder;
+    int order;  // registry position: keeps ties stable
+    bool transparent;
+};
+
+std::vector<DrawEntry>& DrawList() {
+    static std::vector<DrawEntry> list = [] {
+        std::vector<DrawEntry> l;
+        l.reserve(512);
+        return l;
+    }();
+    return list;
+}
+
+std::vector<Camera*>& CameraList() {
+    static std::vector<Camera*> list = [] {
+        std::vector<Camera*> l;
+        l.reserve(16);
+        return l;
+    }();
+    return list;
+}
+
+bool DrawsBefore(const DrawEntry& a, const DrawEntry& b) {
+    if (a.transparent != b.transparent) return !a.transparent;
+    if (a.material->renderQueue != b.material->renderQueue)
+        return a.material->renderQueue < b.material->renderQueue;
+    if (a.transparent) {
+        if (a.viewDepth != b.viewDepth) return a.viewDepth > b.viewDepth;  // far first
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    } else if (a.sortingOrder != b.sortingOrder) {
+        return a.sortingOrder < b.sortingOrder;
+    }
+    return a.order < b.order;
+}
+
+}  // namespace
+
+void RenderPipeline::RenderFrame() {
+    RenderBackend& b = Graphics::backend();
+    b.SetTarget(nullptr, Screen::width(), Screen::height());
+    b.SetViewport(0, 0, Screen::width(), Screen::height());
+    b.Clear(true, true, Color::Black());
+
+    auto& cameras = CameraList();
+    cameras.clear();
+    for (Camera* c : Camera::all())
+        if (c->isActiveAndEnabled()) cameras.push_back(c);
+    std::sort(cameras.begin(), cameras.end(),
+              [](const Camera* x, const Camera* y) { return x->depth < y->depth; });
+    for (Camera* c : cameras)
+        RenderCamera(*c);
+    Graphics::SetActiveRenderTarget(nullptr);
+    b.SetTarget(nullptr, Screen::width(), Screen::height());
+    b.SetViewport(0, 0, Screen::width(), Screen::height());
+}
+
+void RenderPipeline::RenderCamera(Camera& camera) {
+    RenderBackend& b = Graphics::backend();
+    RenderTexture* target =
+        camera.targetTexture ? camera.targetTexture.get() : Graphics::activeRenderTarget();
+    b.SetTarget(target, Screen::width(), Screen::height());
+    const Rect px = camera.pixelRect();
+    b.SetViewport(int(px.x + 0.5f), int(px.y + 0.5f), camera.pixelWidth(), camera.pixelHeight());
+    if (camera.clearFlags == CameraClearFlags::SolidColor)
+        b.Clear(true, true, camera.backgroundColor);
+    else if (camera.clearFlags == CameraClearFlags::Depth)
+        b.Clear(false, true, camera.backgroundColor);
+
+    const Matrix4x4 view = camera.worldToCameraMatrix();
+    const Matrix4x4 viewProj = camera.projectionMatrix() * view;
+    auto& list = DrawList();
+    list.clear();
+    const auto& renderers = Renderer::all();
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        Renderer* r = renderers[i];
+        if (!r->isVisible()) continue;
+        if (!((camera.cullingMask >> (r->gameObject()->layer() & 31)) & 1u)) continue;
+        const Mesh* mesh = r->GetDrawMesh();
+        if (!mesh || mesh->triangles.empty() || mesh->vertices.empty()) continue;
+        const Matrix4x4 model = r->GetDrawMatrix();
+        const Vector3 centre = matrix::MultiplyPoint3x4(model, mesh->bounds.center);
+        const float depth = -matrix::MultiplyPoint3x4(view, centre).z;
+        list.push_back({mesh, r->material.get(), model, depth, r->sortingOrder, int(i),
+                        r->material->blendMode == BlendMode::Alpha});
+    }
+    std::sort(list.begin(), list.end(), DrawsBefore);
+    for (const DrawEntry& e : list)
+        b.DrawMesh(*e.mesh, *e.material, viewProj * e.model);
+    lastDrawCount_ = int(list.size());
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// RenderPipeline: the render phase of the frame. Clears the screen, then every enabled camera
+// draws in depth order: opaque renderers first, then transparent ones back to front. The draw
+// list is reused, so a steady frame allocates nothing.
+namespace engine {
+
+class Camera;
+
+class RenderPipeline {
+public:
+    // The frame's render phase.
+    static void RenderFrame();
+    // One camera, now (Camera::Render and the frame).
+    static void RenderCamera(Camera& camera);
+    // Draws issued by the last RenderCamera (tests, benchmarks).
+    static int lastDrawCount() { return lastDrawCount_; }
+
+private:
+    static inline int lastDrawCount_ = 0;
+};
+
+}  // namespace engine

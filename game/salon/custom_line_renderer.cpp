@@ -1,0 +1,145 @@
+#include "game/salon/custom_line_renderer.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/render/renderer.h"
+#include "engine/scene/game_object.h"
+#include "game/salon/shared_game_state.h"
+
+namespace game {
+
+using engine::Color32;
+using engine::Vector2;
+using engine::Vector3;
+
+CustomLineRenderer::CustomLineRenderer()
+    : m_Mesh(std::make_shared<engine::Mesh>()),
+      vertexCount(SharedGameState::Instance().numberOfPointsPerHair) {
+    m_Points.resize(std::size_t(vertexCount));
+    textureDy = kCellHeight / float(vertexCount - 1);
+}
+
+void CustomLineRenderer::Awake() {
+    if (auto* filter = GetComponent<engine::MeshFilter>()) filter->mesh = m_Mesh;
+    if (!mat)
+        if (auto* renderer = GetComponent<engine::MeshRenderer>()) mat = renderer->material;
+}
+
+void CustomLineRenderer::SetVertexCount(int /*aCount*/) {
+    const int n = vertexCount;
+    engine::Mesh& mesh = *m_Mesh;
+    mesh.vertices.assign(std::size_t(2 * n), Vector3(0.0f));
+    m_Indices.assign(std::size_t(6 * n), 0);
+    mesh.uv.assign(std::size_t(2 * n), Vector2(0.0f));
+    mesh.colors32.assign(std::size_t(2 * n), Color32(0, 0, 0, 0));
+    for (int k = 0; k < n; ++k) {
+        if (k < n - 1) {
+            // The two triangles wind opposite ways, so the material must not cull back faces.
+            const std::int32_t a = 2 * k;
+            std::int32_t* t = &m_Indices[std::size_t(6 * k)];
+            t[0] = a, t[1] = a + 1, t[2] = a + 2;
+            t[3] = a + 1, t[4] = a + 2, t[5] = a + 3;
+        }
+        const float along = float(k) / float(n - 1);
+        mesh.uv[std::size_t(2 * k)] = Vector2(along, 0.0f);
+        mesh.uv[std::size_t(2 * k + 1)] = Vector2(along, 1.0f);
+        mesh.colors32[std::size_t(2 * k)] = m_Points[std::size_t(k)].color;
+        mesh.colors32[std::size_t(2 * k + 1)] = m_Points[std::size_t(k)].color;
+    }
+    mesh.triangles.assign(m_Indices.begin(), m_Indices.end());
+    mesh.MarkChanged();
+}
+
+void CustomLineRenderer::SetColor(int aIndex, Color32 aColor) {
+    m_Points[std::size_t(aIndex)].color = aColor;
+    auto& c = colors();
+    const std::size_t v = std::size_t(indexOffset + 2 * aIndex);
+    c[v] = aColor;
+    c[v + 1] = aColor;
+}
+
+void CustomLineRenderer::SetColor(Color32 aStart, Color32 aMiddle1, Color32 aMiddle2,
+                                  Color32 aEnd) {
+    const int n = vertexCount;
+    lerpFrom(aStart, aMiddle1, 0, n / 3);
+    lerpFrom(aMiddle1, aMiddle2, n / 3, (2 * n) / 3);
+    lerpFrom(aMiddle2, aEnd, (2 * n) / 3, n);
+}
+
+void CustomLineRenderer::lerpFrom(Color32 fromColor, Color32 toColor, int startIndex,
+                                  int lastIndex) {
+    // A range of a single point (very short ribbons) takes the first colour instead of 0 / 0.
+    const int steps = lastIndex - startIndex - 1;
+    for (int i = startIndex; i < lastIndex; ++i) {
+        const float t = steps > 0 ? float(i - startIndex) / float(steps) : 0.0f;
+        SetColor(i, Color32::Lerp(fromColor, toColor, t));
+    }
+}
+
+void CustomLineRenderer::UpdateMesh() {
+    // The side of segment s is s x (0, 0, 1) = (s.y, -s.x, 0): a strand lies in its xy-plane, so
+    // the sums stay 2D. Directions use the engine's Normalized rule (zero below 1e-5 instead of
+    // NaN), so the vertices of a zero-length segment fall onto its point.
+    auto unit = [](float x, float y) {
+        const float len = std::sqrt(x * x + y * y);
+        return len > 1e-5f ? Vector2(x / len, y / len) : Vector2(0.0f);
+    };
+    const int n = vertexCount;
+    const CustomLineVertex* points = m_Points.data();
+    Vector3* out = vertices().data() + indexOffset;
+    Vector2 mPrev(0.0f), mk(0.0f);
+    for (int k = 0; k < n - 1; ++k) {
+        const Vector3& pk = points[k].position;
+        const Vector3& next = points[k + 1].position;
+        mk = unit(next.y - pk.y, pk.x - next.x);
+        const Vector2 side = unit(mPrev.x + mk.x, mPrev.y + mk.y) * width;
+        const Vector3 offset(side, 0.0f);
+        out[2 * k] = pk - offset;
+        out[2 * k + 1] = pk + offset;
+        mPrev = mk;
+    }
+    // The last point takes its own segment's side, which is the last mk.
+    const Vector3& last = points[n - 1].position;
+    const Vector3 offset(mk * width, 0.0f);
+    out[2 * n - 2] = last - offset;
+    out[2 * n - 1] = last + offset;
+}
+
+void CustomLineRenderer::updateCurls() {
+    const int column = index % 32;
+    const int row = (index / 32) % 8;
+    const float left = float(column) * kCellWidth;
+    const float right = float(column + 1) * kCellWidth;
+    // Rows count from the top; the root sits at the bottom of its cell.
+    const float bottom = 1.0f - kCellHeight - kCellHeight * float(row);
+    Vector2* out = uv().data() + indexOffset;
+    for (int i = 0; i < vertexCount; ++i) {
+        const float v = bottom + textureDy * float(i);
+        out[2 * i] = Vector2(flipped ? left : right, v);
+        out[2 * i + 1] = Vector2(flipped ? right : left, v);
+    }
+}
+
+void CustomLineRenderer::SetShavedFrame(int frame) {
+    Vector2* out = uv().data() + indexOffset;
+    if (isInvisible) {
+        for (int v = 0; v < 2 * vertexCount; ++v)
+            out[v] = Vector2(0.0f);
+        return;
+    }
+    const float left = float(frame) * kCellWidth;
+    const float right = float(frame + 1) * kCellWidth;
+    for (int j = 0; j < vertexCount; ++j) {
+        const float v = float(j) * kCellWidth / float(vertexCount);
+        out[2 * j] = Vector2(flipped ? left : right, v);
+        out[2 * j + 1] = Vector2(flipped ? right : left, v);
+    }
+}
+
+void CustomLineRenderer::UseSharedMesh(std::shared_ptr<engine::Mesh> merged, int offset) {
+    m_Mesh = std::move(merged);
+    indexOffset = offset;
+}
+
+}  // namespace game

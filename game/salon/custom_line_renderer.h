@@ -1,0 +1,84 @@
+#pragma once
+// CustomLineRenderer: the flat ribbon of one strand. Two vertices per drawn point, one either side
+// of the strand, one colour per point, and texture coordinates that pick a cell of the hair atlas
+// (a curl, frizz or stubble frame). It starts with a small mesh of its own; once the character's
+// strands are merged it writes into its slice of the merged mesh, starting at indexOffset, and
+// leaves it to the holder to tell the mesh when to upload.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+
+namespace game {
+
+struct CustomLineVertex {
+    engine::Vector3 position{0.0f};  // local to the strand
+    engine::Color32 color{0, 0, 0, 0};
+};
+
+class CustomLineRenderer : public engine::Component {
+public:
+    // The atlas is 32 x 8 cells; frames 0..63 curl, 64..127 frizz; stubble in a strip 1/32 tall
+    // along the bottom.
+    static constexpr float kCellWidth = 1.0f / 32.0f;
+    static constexpr float kCellHeight = 1.0f / 8.0f;
+    static constexpr int kFrameCount = 128;
+
+    CustomLineRenderer();
+
+    // Builds the strand's own mesh for vertexCount points (the argument is not used: the count
+    // is fixed when the renderer is made).
+    void SetVertexCount(int aCount);
+    void SetPosition(int aIndex, const engine::Vector3& aPosition) {
+        m_Points[std::size_t(aIndex)].position = aPosition;
+    }
+    // One point's colour, on both of its vertices.
+    void SetColor(int aIndex, engine::Color32 aColor);
+    // Four-stop gradient along the strand: thirds of the points, each starting exactly at its
+    // first colour and ending exactly at its second.
+    void SetColor(engine::Color32 aStart, engine::Color32 aMiddle1, engine::Color32 aMiddle2,
+                  engine::Color32 aEnd);
+    // Points startIndex .. lastIndex-1 blend from fromColor to toColor, both ends included.
+    void lerpFrom(engine::Color32 fromColor, engine::Color32 toColor, int startIndex,
+                  int lastIndex);
+    // Recomputes this strand's vertex positions from its points. Allocation-free.
+    void UpdateMesh();
+    // Texture coordinates for curl/frizz frame `index`. Allocation-free.
+    void updateCurls();
+    // Texture coordinates for a stubble frame, or the transparent texel when isInvisible.
+    void SetShavedFrame(int frame);
+
+    // After merging: write into `merged` (whose arrays the holder shares) from vertex
+    // `offset` on. The holder pushes the arrays with merged->MarkChanged().
+    void UseSharedMesh(std::shared_ptr<engine::Mesh> merged, int offset);
+
+    // The arrays written to: the own mesh's before merging, the merged mesh's after.
+    std::vector<engine::Vector3>& vertices() { return m_Mesh->vertices; }
+    std::vector<engine::Color32>& colors() { return m_Mesh->colors32; }
+    std::vector<engine::Vector2>& uv() { return m_Mesh->uv; }
+
+    // The strand material, taken from the first ribbon made on an object that has one; falling
+    // cut pieces draw with it.
+    static inline std::shared_ptr<engine::Material> mat;
+
+    std::shared_ptr<engine::Mesh> m_Mesh;  // own mesh, then the merged one
+    std::vector<std::int32_t> m_Indices;   // 6n, the own mesh's triangle list
+    std::vector<CustomLineVertex> m_Points;
+    int index = 0;             // curl/frizz frame, 0..127
+    float width = 0.0f;        // half-width: distance of each vertex from its point
+    int indexOffset = 0;       // first vertex of this strand in the arrays; 0 before merging
+    bool flipped = false;      // the other vertex of each pair takes the cell's right edge
+    float textureDy = 0.0f;    // 0.125 / (n - 1): texture step per point
+    int vertexCount = 0;       // n, numberOfPointsPerHair when made
+    bool isInvisible = false;  // shaved off completely: samples the transparent texel
+
+protected:
+    // Hands the own mesh to the object's mesh filter, so the ribbon draws before merging.
+    void Awake() override;
+};
+
+}  // namespace game

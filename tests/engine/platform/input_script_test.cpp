@@ -1,0 +1,96 @@
+// Scripted input: the text format, bad lines, and recording a session then playing it back.
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/platform/headless_harness.h"
+#include "engine/platform/input_script.h"
+
+namespace {
+
+using engine::InputEvent;
+using engine::InputScript;
+using engine::KeyCode;
+using engine::ScriptedEvent;
+
+// Every event each frame applied, frame by frame, while the harness steps.
+std::vector<ScriptedEvent> Observe(engine::HeadlessHarness& harness, int frames) {
+    std::vector<ScriptedEvent> seen;
+    for (int f = 0; f < frames; ++f) {
+        harness.Step();
+        for (const InputEvent& e : engine::Input::frameEvents())
+            seen.push_back({f, e});
+    }
+    return seen;
+}
+
+TEST(InputScriptTest, ParsesEveryKindAndSkipsBadLinesWithTheirNumber) {
+    engine::LogCapture log;
+    auto events = InputScript::Parse(
+        "# a comment\n"
+        "3 down 0 10.5 20\n"
+        "\n"
+        "1 key down Back\n"
+        "4 move 1 11 21\r\n"
+        "5 up 1 12 22\n"
+        "6 scroll 0 -1.25\n"
+        "7 key up Back\n"
+        "x down 0 1 1\n"
+        "8 down 12 1 1\n"
+        "9 key down Banana\n"
+        "10 wiggle 0 1 1\n"
+        "11 down 0 nan 1\n");
+    ASSERT_EQ(events.size(), 6u);
+    EXPECT_EQ(events[0].frame, 1);  // sorted by frame
+    EXPECT_EQ(events[0].event.kind, InputEvent::Kind::KeyDown);
+    EXPECT_EQ(events[0].event.key, KeyCode::Back);
+    EXPECT_EQ(events[1].event.kind, InputEvent::Kind::FingerDown);
+    EXPECT_EQ(events[1].event.position, engine::Vector2(10.5f, 20));
+    EXPECT_EQ(events[2].event.finger, 1);
+    EXPECT_EQ(events[4].event.kind, InputEvent::Kind::Scroll);
+    EXPECT_EQ(events[4].event.position.y, -1.25f);
+    for (const char* line : {"line 9:", "line 10:", "line 11:", "line 12:", "line 13:"})
+        EXPECT_TRUE(log.Contains(line)) << line;
+    EXPECT_EQ(InputScript::Parse(InputScript::Format(events)), events);
+}
+
+TEST(InputScriptTest, RecordedSessionPlaysBackAsTheSameEventStream) {
+    std::vector<ScriptedEvent> recorded, live;
+    {
+        engine::HeadlessHarness harness;
+        InputScript::Reset();
+        InputScript::StartRecording();
+        // A live session: events arrive in the frames they happen in.
+        engine::Input::QueueFingerDown(0, {100.25f, 200});
+        harness.Step();
+        engine::Input::QueueFingerMove(0, {110, 205.5f});
+        engine::Input::QueueKey(KeyCode::Back, true);
+        harness.Step();
+        harness.Step();
+        engine::Input::QueueFingerUp(0, {120, 210});
+        engine::Input::QueueFingerDown(1, {1.0f / 3.0f, 7});
+        engine::Input::Queue({InputEvent::Kind::Scroll, 0, {0.5f, -2}, KeyCode::None});
+        engine::Input::QueueKey(KeyCode::Back, false);
+        harness.Step();
+        recorded = InputScript::StopRecording();
+        ASSERT_EQ(recorded.size(), 7u);
+        live = recorded;
+    }
+    const std::string text = InputScript::Format(recorded);
+    engine::HeadlessHarness harness;
+    InputScript::Reset();
+    InputScript::Play(InputScript::Parse(text));
+    auto played = Observe(harness, 5);
+    EXPECT_EQ(played, live);
+    EXPECT_FALSE(InputScript::isPlaying());
+    EXPECT_EQ(engine::Input::touchCount(), 1);  // finger 1 is still down
+    InputScript::Reset();
+}
+
+TEST(InputScriptTest, KeyNamesRoundTrip) {
+    for (int k = 1; k < int(KeyCode::Count); ++k)
+        EXPECT_EQ(InputScript::KeyFromName(InputScript::KeyName(KeyCode(k))), KeyCode(k));
+    EXPECT_EQ(InputScript::KeyFromName("None"), KeyCode::None);
+}
+
+}  // namespace

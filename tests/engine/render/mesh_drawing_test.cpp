@@ -1,0 +1,92 @@
+// Real GLES frames offscreen, read back: where meshes land, how colours and blending combine.
+#include <gtest/gtest.h>
+
+#include "engine/render/render_backend.h"
+#include "gl_fixture.h"
+
+namespace {
+
+using engine::Color32;
+using tress_test::GlFixture;
+using tress_test::Near;
+
+class MeshDrawingTest : public GlFixture {};
+
+TEST_F(MeshDrawingTest, ColouredMeshLandsWhereTheCameraSeesIt) {
+    MakeCamera(engine::Color(0, 0, 1, 1));
+    // Left half of the view, lower half: x in [-aspect, 0], y in [-1, 0].
+    MakeQuad(-2.0f, -1.0f, 0.0f, 0.0f, 0.0f, Color32(255, 0, 0, 255));
+    harness_->Step();
+    EXPECT_TRUE(Near(Pixel(40, 30), Color32(255, 0, 0, 255))) << Pixel(40, 30);
+    EXPECT_TRUE(Near(Pixel(120, 30), Color32(0, 0, 255, 255))) << Pixel(120, 30);
+    EXPECT_TRUE(Near(Pixel(40, 90), Color32(0, 0, 255, 255))) << Pixel(40, 90);
+}
+
+TEST_F(MeshDrawingTest, VertexColourTimesMaterialColourAndAlphaBlending) {
+    MakeCamera(engine::Color(0, 0, 0, 1));
+    auto tint = std::make_shared<engine::Material>();
+    tint->color = engine::Color(1.0f, 0.5f, 1.0f, 1.0f);
+    MakeQuad(-2.0f, -1.0f, 0.0f, 1.0f, 0.0f, Color32(200, 200, 0, 255), tint);
+    // A half-transparent white quad in front of the right half, over a green one.
+    MakeQuad(0.0f, -1.0f, 2.0f, 1.0f, 0.0f, Color32(0, 255, 0, 255));
+    auto glass = std::make_shared<engine::Material>();
+    glass->blendMode = engine::BlendMode::Alpha;
+    MakeQuad(0.0f, -1.0f, 2.0f, 1.0f, 1.0f, Color32(255, 255, 255, 128), glass);
+    harness_->Step();
+    EXPECT_TRUE(Near(Pixel(40, 60), Color32(200, 100, 0, 255))) << Pixel(40, 60);
+    EXPECT_TRUE(Near(Pixel(120, 60), Color32(128, 255, 128, 255), 4)) << Pixel(120, 60);
+}
+
+TEST_F(MeshDrawingTest, TransparentRenderersDrawBackToFront) {
+    MakeCamera(engine::Color(0, 0, 0, 1));
+    auto glass = std::make_shared<engine::Material>();
+    glass->blendMode = engine::BlendMode::Alpha;
+    // Created near first: drawn in creation order the far red one would end on top.
+    MakeQuad(-2, -1, 2, 1, 2.0f, Color32(0, 0, 255, 128), glass);
+    MakeQuad(-2, -1, 2, 1, 0.0f, Color32(255, 0, 0, 255), glass);
+    harness_->Step();
+    EXPECT_TRUE(Near(Pixel(80, 60), Color32(127, 0, 128, 255), 4)) << Pixel(80, 60);
+}
+
+TEST_F(MeshDrawingTest, BackFacesCullUnlessTheMaterialSaysNot) {
+    MakeCamera();
+    // Clockwise as seen by the camera: a back face.
+    auto* culled = MakeQuad(0, -1, -2, 1, 0, Color32(255, 255, 0, 255));
+    auto ribbon = std::make_shared<engine::Material>();
+    ribbon->cullBack = false;
+    MakeQuad(2, -1, 0, 1, 0, Color32(0, 255, 255, 255), ribbon);
+    harness_->Step();
+    EXPECT_TRUE(Near(Pixel(40, 60), Color32(0, 0, 0, 255))) << Pixel(40, 60);
+    EXPECT_TRUE(Near(Pixel(120, 60), Color32(0, 255, 255, 255))) << Pixel(120, 60);
+    (void)culled;
+}
+
+TEST_F(MeshDrawingTest, ChangedMeshUploadsOnceAndAStillOneNever) {
+    MakeCamera();
+    auto* quad = MakeQuad(-1, -1, 1, 1, 0, Color32(255, 255, 255, 255));
+    harness_->Step();
+    auto& backend = engine::Graphics::backend();
+    backend.ResetCounters();
+    harness_->Step(3);
+    EXPECT_EQ(backend.uploads, 0);
+    auto mesh = quad->GetComponent<engine::MeshFilter>()->mesh;
+    mesh->colors32.assign(4, Color32(255, 0, 255, 255));
+    mesh->MarkChanged();
+    harness_->Step(2);
+    EXPECT_EQ(backend.uploads, 1);
+    EXPECT_TRUE(Near(Pixel(80, 60), Color32(255, 0, 255, 255))) << Pixel(80, 60);
+}
+
+TEST_F(MeshDrawingTest, CullingMaskHidesOtherLayers) {
+    auto* cam = MakeCamera();
+    cam->cullingMask = ~(1u << 5);
+    auto* hidden = MakeQuad(-2, -1, 2, 1, 0, Color32(255, 255, 255, 255));
+    hidden->gameObject()->SetLayer(5);
+    harness_->Step();
+    EXPECT_TRUE(Near(Pixel(80, 60), Color32(0, 0, 0, 255))) << Pixel(80, 60);
+    hidden->gameObject()->SetLayer(0);
+    harness_->Step();
+    EXPECT_TRUE(Near(Pixel(80, 60), Color32(255, 255, 255, 255))) << Pixel(80, 60);
+}
+
+}  // namespace
