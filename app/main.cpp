@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/sound_check.h"
+#include "content/sounds/register_sounds.h"
 #include "content/test_scene/test_scene.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     if (!engine::Display::Open({.title = "Tress"}))
         engine::Log::Warning("[app] no window and no GL context: running without drawing");
 
+    content::RegisterSounds();
     content::RegisterTestScene();
     engine::SceneManager::LoadScene(content::kTestSceneName);
 
