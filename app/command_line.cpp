@@ -76,6 +76,15 @@ const std::vector<OptionSpec>& Specs() {
              o.screenshotPath = v;
              return true;
          }},
+        {"--sound-check", nullptr,
+         "play every game sound in turn through the sound device, then exit",
+         [](Options& o, const std::string&) { return o.soundCheck = true; }},
+        {"--sound-clip", "PATH", "with --sound-check: play only the sound at PATH (Sounds/...)",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return false;
+             o.soundClip = v;
+             return true;
+         }},
     };
     return specs;
 }

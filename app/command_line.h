@@ -13,6 +13,8 @@ struct Options {
     float fixedDt = 0.0f;  // 0 = real time
     std::optional<unsigned> seed;
     std::string dataDir;
+    bool soundCheck = false;     // play every sound through the device in turn, then exit
+    std::string soundClip;       // with soundCheck: only this resource path
     std::string scriptPath;      // play this input script in a fixed-step offscreen run
     std::string recordPath;      // write the session's input to this script file
     std::string screenshotPath;  // write the last frame (--frames N) as PNG

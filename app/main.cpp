@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/sound_check.h"
+#include "content/sounds/register_sounds.h"
 #include "content/test_scene/test_scene.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -41,6 +44,7 @@ int main(int argc, char** argv) {
 
     if (!options.dataDir.empty()) engine::PersistentData::SetPath(options.dataDir);
     engine::Random::Seed(options.seed.value_or(1));
+    if (options.soundCheck) return app::RunSoundCheck(options.soundClip);
 
     std::vector<engine::ScriptedEvent> script;
     if (!options.scriptPath.empty()) {
@@ -56,6 +60,7 @@ int main(int argc, char** argv) {
     if (!engine::Display::Open({.title = "Tress"}))
         engine::Log::Warning("[app] no window and no GL context: running without drawing");
 
+    content::RegisterSounds();
     content::RegisterTestScene();
     engine::SceneManager::LoadScene(content::kTestSceneName);
 
@@ -86,6 +91,7 @@ int main(int argc, char** argv) {
     }
     engine::Prefs::Save();
     engine::World::Reset();
+    engine::AudioSystem::Shutdown();
     engine::Display::Close();
     engine::Log::Info("ran " + std::to_string(ran) + " frames");
     return status;

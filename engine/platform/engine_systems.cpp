@@ -2,6 +2,8 @@
 
 #include "engine/animation/animation.h"
 #include "engine/animation/tween.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/openal_audio_backend.h"
 #include "engine/core/time.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/gui.h"
@@ -24,7 +26,6 @@ bool gInstalled = false;
 void InstallEngineSystems(const EngineSystemsOptions& options) {
     if (gInstalled) return;
     gInstalled = true;
-    (void)options;
     World& world = World::Get();
     // Input first: the platform's pump and scripted input apply their events after it.
     world.AddSystem(FramePhase::PlatformEvents, "input", [] { Input::BeginFrame(); });
@@ -45,6 +46,10 @@ void InstallEngineSystems(const EngineSystemsOptions& options) {
                     [] { ParticleSystem::SimulateAll(Time::deltaTime()); });
     // Skinning runs whether or not a camera sees the mesh.
     world.AddSystem(FramePhase::Simulation, "skinning", [] { SkinnedMeshRenderer::SkinAll(); });
+    // Sources keep their state in game time; the device only hears it. Without a device the
+    // null backend stays.
+    if (!options.nullBackends) AudioSystem::SetBackend(OpenALAudioBackend::Open());
+    world.AddSystem(FramePhase::Simulation, "audio", [] { AudioSystem::Update(); });
     world.AddSystem(FramePhase::Render, "cameras", [] { RenderPipeline::RenderFrame(); });
     world.AddSystem(FramePhase::GuiBegin, "gui", [] {
         GUI::BeginFrame();

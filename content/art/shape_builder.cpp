@@ -1,0 +1,233 @@
+#include "content/art/shape_builder.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace content {
+
+using engine::Color32;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+constexpr int kCapSegments = 12;  // outline points of a half circle on capsules and strokes
+
+void Bounds2D(std::span<const Vector2> pts, float& yTop, float& yBottom) {
+    yTop = -1e30f;
+    yBottom = 1e30f;
+    for (const Vector2& p : pts) {
+        yTop = std::max(yTop, p.y);
+        yBottom = std::min(yBottom, p.y);
+    }
+}
+
+Vector2 Perp(Vector2 d) {
+    return {-d.y, d.x};
+}
+
+}  // namespace
+
+// --- filled shapes
+
+void ShapeBuilder::Ellipse(Vector2 center, Vector2 radii, Fill fill, float z) {
+    auto outline = EllipseOutline(center, radii);
+    FillFan(outline, fill, z);
+}
+
+void ShapeBuilder::Capsule(Vector2 a, Vector2 b, float radius, Fill fill, float z) {
+    auto outline = CapsuleOutline(a, b, radius);
+    FillFan(outline, fill, z);
+}
+
+void ShapeBuilder::RoundedRect(Vector2 center, Vector2 size, float corner, Fill fill, float z) {
+    auto outline = RoundedRectOutline(center, size, corner);
+    FillFan(outline, fill, z);
+}
+
+void ShapeBuilder::Polygon(std::span<const Vector2> outline, Fill fill, float z) {
+    FillFan(outline, fill, z);
+}
+
+void ShapeBuilder::Stroke(std::span<const Vector2> points, float thickness, Fill fill, float z) {
+    if (points.empty()) return;
+    float yTop, yBottom;
+    Bounds2D(points, yTop, yBottom);
+    float h = thickness * 0.5f;
+    yTop += h;
+    yBottom -= h;
+    // A quad per segment with a disc at every joint: round caps and round elbows in one rule.
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        Vector2 d = engine::Normalized(points[i + 1] - points[i]);
+        if (d == Vector2(0.0f)) continue;
+        Vector2 n = Perp(d) * h;
+        Vector2 q[4] = {points[i] + n, points[i] - n, points[i + 1] - n, points[i + 1] + n};
+        std::uint32_t base = 0;
+        for (int k = 0; k < 4; ++k) {
+            std::uint32_t idx = AddVertex(q[k], z, Shade(fill, q[k].y, yTop, yBottom));
+            if (k == 0) base = idx;
+        }
+        mesh_.triangles.insert(mesh_.triangles.end(),
+                               {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    for (const Vector2& p : points) {
+        auto disc = EllipseOutline(p, {h, h}, 0.0f, 360.0f, 2 * kCapSegments);
+        std::uint32_t c = AddVertex(p, z, Shade(fill, p.y, yTop, yBottom));
+        std::uint32_t first = std::uint32_t(mesh_.vertices.size());
+        for (const Vector2& v : disc)
+            AddVertex(v, z, Shade(fill, v.y, yTop, yBottom));
+        std::uint32_t n = std::uint32_t(disc.size());
+        for (std::uint32_t k = 0; k < n; ++k)
+            mesh_.triangles.insert(mesh_.triangles.end(), {c, first + k, first + (k + 1) % n});
+    }
+}
+
+void ShapeBuilder::Arc(Vector2 center, Vector2 radii, float fromDeg, float toDeg, float thickness,
+                       Fill fill, float z) {
+    int segments = std::max(4, int(std::abs(toDeg - fromDeg) / 360.0f * kSegments));
+    std::vector<Vector2> pts;
+    pts.reserve(segments + 1);
+    for (int i = 0; i <= segments; ++i) {
+        float a = engine::Radians(fromDeg + (toDeg - fromDeg) * float(i) / float(segments));
+        pts.push_back(center + Vector2(std::cos(a) * radii.x, std::sin(a) * radii.y));
+    }
+    Stroke(pts, thickness, fill, z);
+}
+
+// --- rimmed shapes
+
+void ShapeBuilder::RimmedEllipse(Vector2 center, Vector2 radii, Fill fill, Rim rim, float z) {
+    Ellipse(center, radii + Vector2(rim.width), rim.color, z - kRimDepth);
+    Ellipse(center, radii, fill, z);
+}
+
+void ShapeBuilder::RimmedCapsule(Vector2 a, Vector2 b, float radius, Fill fill, Rim rim, float z) {
+    Capsule(a, b, radius + rim.width, rim.color, z - kRimDepth);
+    Capsule(a, b, radius, fill, z);
+}
+
+void ShapeBuilder::RimmedRoundedRect(Vector2 center, Vector2 size, float corner, Fill fill, Rim rim,
+                                     float z) {
+    RoundedRect(center, size + Vector2(2.0f * rim.width), corner + rim.width, rim.color,
+                z - kRimDepth);
+    RoundedRect(center, size, corner, fill, z);
+}
+
+void ShapeBuilder::RimmedPolygon(std::span<const Vector2> outline, Fill fill, Rim rim, float z) {
+    auto grown = Grow(outline, rim.width);
+    FillFan(grown, rim.color, z - kRimDepth);
+    FillFan(outline, fill, z);
+}
+
+void ShapeBuilder::RimmedStroke(std::span<const Vector2> points, float thickness, Fill fill,
+                                Rim rim, float z) {
+    Stroke(points, thickness + 2.0f * rim.width, rim.color, z - kRimDepth);
+    Stroke(points, thickness, fill, z);
+}
+
+// --- outlines
+
+std::vector<Vector2> ShapeBuilder::EllipseOutline(Vector2 center, Vector2 radii, float fromDeg,
+                                                  float toDeg, int segments) {
+    bool closed = std::abs(toDeg - fromDeg) >= 360.0f;
+    int count = closed ? segments : segments + 1;
+    std::vector<Vector2> out;
+    out.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        float a = engine::Radians(fromDeg + (toDeg - fromDeg) * float(i) / float(segments));
+        out.push_back(center + Vector2(std::cos(a) * radii.x, std::sin(a) * radii.y));
+    }
+    return out;
+}
+
+std::vector<Vector2> ShapeBuilder::CapsuleOutline(Vector2 a, Vector2 b, float radius) {
+    Vector2 d = engine::Normalized(b - a);
+    if (d == Vector2(0.0f)) d = {1, 0};
+    float base = engine::Degrees(std::atan2(d.y, d.x));
+    auto capB = EllipseOutline(b, {radius, radius}, base - 90.0f, base + 90.0f, kCapSegments);
+    auto capA = EllipseOutline(a, {radius, radius}, base + 90.0f, base + 270.0f, kCapSegments);
+    capB.insert(capB.end(), capA.begin(), capA.end());
+    return capB;
+}
+
+std::vector<Vector2> ShapeBuilder::RoundedRectOutline(Vector2 center, Vector2 size, float corner) {
+    Vector2 half = size * 0.5f;
+    corner = engine::Clamp(corner, 0.0f, std::min(half.x, half.y));
+    Vector2 inner = half - Vector2(corner);
+    const Vector2 corners[4] = {
+        {inner.x, inner.y}, {-inner.x, inner.y}, {-inner.x, -inner.y}, {inner.x, -inner.y}};
+    std::vector<Vector2> out;
+    out.reserve(4 * (kCapSegments / 2 + 1));
+    for (int c = 0; c < 4; ++c) {
+        auto arc = EllipseOutline(center + corners[c], {corner, corner}, 90.0f * c, 90.0f * (c + 1),
+                                  kCapSegments / 2);
+        out.insert(out.end(), arc.begin(), arc.end());
+    }
+    return out;
+}
+
+std::vector<Vector2> ShapeBuilder::Grow(std::span<const Vector2> outline, float d) {
+    std::vector<Vector2> out;
+    std::size_t n = outline.size();
+    out.reserve(n);
+    // Orientation decides which side is "out".
+    float area = 0.0f;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vector2& p = outline[i];
+        const Vector2& q = outline[(i + 1) % n];
+        area += p.x * q.y - q.x * p.y;
+    }
+    float side = area >= 0.0f ? 1.0f : -1.0f;
+    for (std::size_t i = 0; i < n; ++i) {
+        Vector2 prev = outline[(i + n - 1) % n], cur = outline[i], next = outline[(i + 1) % n];
+        Vector2 n1 = -Perp(engine::Normalized(cur - prev)) * side;
+        Vector2 n2 = -Perp(engine::Normalized(next - cur)) * side;
+        Vector2 nrm = engine::Normalized(n1 + n2);
+        float cosHalf = std::max(0.3f, glm::dot(nrm, n1));
+        out.push_back(cur + nrm * (d / cosHalf));
+    }
+    return out;
+}
+
+std::shared_ptr<engine::Mesh> ShapeBuilder::Finish(std::string name) {
+    auto mesh = std::make_shared<engine::Mesh>(std::move(mesh_));
+    mesh->name = std::move(name);
+    mesh->normals.assign(mesh->vertices.size(), Vector3(0, 0, 1));
+    mesh->RecalculateBounds();
+    mesh->MarkChanged();
+    mesh_ = engine::Mesh();
+    return mesh;
+}
+
+// --- helpers
+
+void ShapeBuilder::FillFan(std::span<const Vector2> outline, Fill fill, float z) {
+    if (outline.size() < 3) return;
+    Vector2 centroid(0.0f);
+    for (const Vector2& p : outline)
+        centroid += p;
+    centroid /= float(outline.size());
+    float yTop, yBottom;
+    Bounds2D(outline, yTop, yBottom);
+    std::uint32_t c = AddVertex(centroid, z, Shade(fill, centroid.y, yTop, yBottom));
+    std::uint32_t first = std::uint32_t(mesh_.vertices.size());
+    for (const Vector2& p : outline)
+        AddVertex(p, z, Shade(fill, p.y, yTop, yBottom));
+    std::uint32_t n = std::uint32_t(outline.size());
+    for (std::uint32_t k = 0; k < n; ++k)
+        mesh_.triangles.insert(mesh_.triangles.end(), {c, first + k, first + (k + 1) % n});
+}
+
+std::uint32_t ShapeBuilder::AddVertex(Vector2 p, float z, Color32 c) {
+    mesh_.vertices.emplace_back(p.x, p.y, z);
+    mesh_.colors32.push_back(c);
+    mesh_.uv.emplace_back(0.0f, 0.0f);
+    return std::uint32_t(mesh_.vertices.size() - 1);
+}
+
+Color32 ShapeBuilder::Shade(const Fill& fill, float y, float yTop, float yBottom) const {
+    if (fill.top == fill.bottom || yTop <= yBottom) return fill.top;
+    return Color32::Lerp(fill.top, fill.bottom, (yTop - y) / (yTop - yBottom));
+}
+
+}  // namespace content

@@ -1,0 +1,260 @@
+#include "content/characters/hair_styles.h"
+
+#include <cmath>
+
+#include "content/art/palette.h"
+#include "content/characters/part_util.h"
+#include "content/characters/strand_fan.h"
+
+namespace content {
+
+using engine::Color32;
+using engine::Transform;
+using engine::Vector2;
+namespace pal = palette;
+
+namespace {
+
+constexpr float kBackZ = -0.12f;   // behind the face and ears
+constexpr float kFrontZ = 0.085f;  // over the brows, under the front strands
+
+Fill HairFill(Color32 hair) {
+    return Fill(pal::Lighten(hair, 0.12f), pal::Darken(hair, 0.06f));
+}
+Rim HairRim(Color32 hair) {
+    return Rim{0.024f, pal::Darken(hair, 0.3f)};
+}
+
+// "HeadHairGroup" with its back and front shapes; callers fill the two builders first.
+void MakeHairGroup(Transform* head, ShapeBuilder& back, ShapeBuilder& front) {
+    auto* group = MakePart("HeadHairGroup", head, {0, 0, 0});
+    MakeShapePart("hair_back_shape", group->transform(), {0, 0, kBackZ}, back);
+    MakeShapePart("hair_front_shape", group->transform(), {0, 0, kFrontZ}, front);
+}
+
+// Rimmed discs along an elliptic arc: curls, scallops, tufts.
+void DiscRow(ShapeBuilder& b, Vector2 center, Vector2 radii, float fromDeg, float toDeg, int count,
+             float discRadius, Color32 hair, float z) {
+    for (int i = 0; i < count; ++i) {
+        float t = count > 1 ? float(i) / float(count - 1) : 0.5f;
+        float a = engine::Radians(fromDeg + (toDeg - fromDeg) * t);
+        Vector2 c = center + Vector2(std::cos(a), std::sin(a)) * radii;
+        // Each disc a hair above the previous, so every rim shows as a soft scallop line.
+        b.RimmedEllipse(c, {discRadius, discRadius}, HairFill(hair), HairRim(hair),
+                        z + 0.004f * float(i));
+    }
+}
+
+StrandFan Fan(const char* prefix, Color32 hair, Vector2 center, Vector2 radii, float from, float to,
+              int count, float z, bool back) {
+    StrandFan f;
+    f.prefix = prefix;
+    f.center = center;
+    f.radii = radii;
+    f.fromDeg = from;
+    f.toDeg = to;
+    f.count = count;
+    f.z = z;
+    f.back = back;
+    f.colors = HairColors(hair);
+    return f;
+}
+
+}  // namespace
+
+void BuildMopHair(Transform* head, const CharacterLook& look) {
+    const Color32 hair = pal::kChestnut;
+    ShapeBuilder back, front;
+    back.RimmedEllipse({0, 0.14f}, {0.7f, 0.64f}, HairFill(hair), HairRim(hair), 0.0f);
+    DiscRow(back, {0, 0.05f}, {0.64f, 0.5f}, 190.0f, 350.0f, 2, 0.22f, hair, 0.004f);
+    front.RimmedEllipse({0, 0.55f}, {0.58f, 0.2f}, HairFill(hair), HairRim(hair), 0.0f);
+    // A messy row of locks: uneven sizes, not quite on one line.
+    const float lockRadius[] = {0.15f, 0.19f, 0.14f, 0.18f, 0.16f, 0.2f, 0.15f};
+    const float lockLift[] = {0.0f, 0.03f, -0.02f, 0.02f, -0.01f, 0.04f, 0.0f};
+    for (int i = 0; i < 7; ++i) {
+        float a = engine::Radians(162.0f - 144.0f * float(i) / 6.0f);
+        Vector2 c{std::cos(a) * 0.52f, 0.3f + std::sin(a) * 0.3f + lockLift[i]};
+        front.RimmedEllipse(c, {lockRadius[i], lockRadius[i] * 0.92f}, HairFill(hair),
+                            HairRim(hair), 0.004f + 0.004f * float((i * 3) % 7));
+    }
+    MakeHairGroup(head, back, front);
+
+    StrandFan f =
+        Fan("hair_front", hair, {0, 0.08f}, {0.5f, 0.48f}, 25.0f, 155.0f, 14, 0.09f, false);
+    f.curtain = true;
+    f.parting = 0.08f;
+    f.sweep = {1.0f, -0.55f};
+    AddStrandFan(head, f);
+    StrandFan b =
+        Fan("hair_back", hair, {0, 0.06f}, {0.56f, 0.54f}, -15.0f, 195.0f, 18, -0.1f, true);
+    b.towardsDirection = 0.7f;
+    b.width = 0.2f;
+    AddStrandFan(head, b);
+    (void)look;
+}
+
+void BuildLongHair(Transform* head, const CharacterLook& look) {
+    const Color32 hair = pal::kBlond;
+    ShapeBuilder back, front;
+    // Falls past the jaw to the shoulders, a little wider than the face.
+    back.RimmedRoundedRect({0, -0.22f}, {1.46f, 1.4f}, 0.42f, HairFill(hair), HairRim(hair), 0.0f);
+    back.RimmedEllipse({0, 0.16f}, {0.7f, 0.62f}, HairFill(hair), HairRim(hair), 0.004f);
+    front.RimmedEllipse({0, 0.56f}, {0.58f, 0.2f}, HairFill(hair), HairRim(hair), 0.0f);
+    // The fringe swept to one side: scallops shrinking from left to right.
+    const Vector2 sweep[][2] = {{{-0.38f, 0.47f}, {0.2f, 0.14f}},
+                                {{-0.15f, 0.5f}, {0.19f, 0.12f}},
+                                {{0.09f, 0.52f}, {0.17f, 0.1f}},
+                                {{0.3f, 0.52f}, {0.14f, 0.085f}}};
+    float z = 0.004f;
+    for (const auto& e : sweep) {
+        front.RimmedEllipse(e[0], e[1], HairFill(hair), HairRim(hair), z);
+        z += 0.004f;
+    }
+    // A lock down each cheek, ending in a soft curl.
+    for (float s : {-1.0f, 1.0f}) {
+        front.RimmedCapsule({s * 0.56f, 0.32f}, {s * 0.6f, -0.36f}, 0.07f, HairFill(hair),
+                            HairRim(hair), 0.03f);
+        front.RimmedEllipse({s * 0.56f, -0.42f}, {0.085f, 0.075f}, HairFill(hair), HairRim(hair),
+                            0.034f);
+    }
+    MakeHairGroup(head, back, front);
+
+    StrandFan fringe =
+        Fan("hair_fringe", hair, {0, 0.1f}, {0.46f, 0.44f}, 45.0f, 135.0f, 10, 0.09f, false);
+    fringe.curtain = true;
+    fringe.parting = -0.12f;  // parted off-centre, like the swept fringe shape
+    fringe.sweep = {1.0f, -0.6f};
+    AddStrandFan(head, fringe);
+    for (float s : {-1.0f, 1.0f}) {
+        StrandFan side = Fan(s < 0 ? "hair_left" : "hair_right", hair, {0, 0.12f}, {0.56f, 0.5f},
+                             s < 0 ? 150.0f : 30.0f, s < 0 ? 185.0f : -5.0f, 6, 0.09f, false);
+        side.towardsDirection = 0.92f;
+        AddStrandFan(head, side);
+    }
+    StrandFan b =
+        Fan("hair_back", hair, {0, 0.08f}, {0.62f, 0.56f}, -25.0f, 205.0f, 24, -0.1f, true);
+    b.towardsDirection = 0.9f;
+    b.width = 0.2f;
+    AddStrandFan(head, b);
+    (void)look;
+}
+
+void BuildTuftHair(Transform* head, const CharacterLook& look) {
+    const Color32 hair = pal::kBlack;
+    ShapeBuilder back, front;
+    back.RimmedEllipse({0, 0.22f}, {0.63f, 0.52f}, HairFill(hair), HairRim(hair), 0.0f);
+    // Short tufts standing up along the top, then the cap over them.
+    for (int i = 0; i < 7; ++i) {
+        float a = engine::Radians(35.0f + 110.0f * float(i) / 6.0f);
+        Vector2 root{std::cos(a) * 0.48f, 0.42f + std::sin(a) * 0.22f};
+        Vector2 tip = root + Vector2(std::cos(a), std::sin(a)) * 0.12f;
+        front.RimmedCapsule(root, tip, 0.07f, HairFill(hair), HairRim(hair), 0.0f);
+    }
+    front.RimmedEllipse({0, 0.56f}, {0.56f, 0.2f}, HairFill(hair), HairRim(hair), 0.006f);
+    // The cowlick: one curl springing up from the crown.
+    const Vector2 lick[] = {
+        {0.04f, 0.7f}, {0.08f, 0.84f}, {0.17f, 0.9f}, {0.25f, 0.86f}, {0.26f, 0.79f}};
+    front.RimmedStroke(lick, 0.055f, HairFill(hair), HairRim(hair), 0.01f);
+    MakeHairGroup(head, back, front);
+
+    StrandFan f =
+        Fan("hair_front", hair, {0, 0.12f}, {0.5f, 0.46f}, 30.0f, 150.0f, 12, 0.09f, false);
+    f.direction = {0, 1};
+    f.towardsDirection = 0.2f;
+    f.width = 0.14f;
+    AddStrandFan(head, f);
+    StrandFan b = Fan("hair_back", hair, {0, 0.1f}, {0.58f, 0.52f}, 0.0f, 180.0f, 14, -0.1f, true);
+    b.towardsDirection = 0.0f;
+    b.width = 0.16f;
+    AddStrandFan(head, b);
+    StrandFan cow =
+        Fan("hair_cowlick", hair, {0.12f, 0.62f}, {0.05f, 0.02f}, 60.0f, 120.0f, 2, 0.1f, false);
+    cow.direction = {0.3f, 1};
+    cow.towardsDirection = 1.0f;
+    cow.width = 0.12f;
+    AddStrandFan(head, cow);
+    (void)look;
+}
+
+void BuildCurlyHair(Transform* head, const CharacterLook& look) {
+    const Color32 hair = pal::kGinger;
+    ShapeBuilder back, front;
+    back.RimmedEllipse({0, 0.16f}, {0.8f, 0.72f}, HairFill(hair), HairRim(hair), 0.0f);
+    DiscRow(back, {0, 0.14f}, {0.78f, 0.68f}, -50.0f, 230.0f, 13, 0.22f, hair, 0.004f);
+    DiscRow(front, {0, 0.24f}, {0.54f, 0.38f}, 170.0f, 10.0f, 7, 0.14f, hair, 0.0f);
+    // A little spiral in each front curl.
+    for (int i = 0; i < 7; ++i) {
+        float a = engine::Radians(170.0f - 160.0f * float(i) / 6.0f);
+        Vector2 c = Vector2(0, 0.24f) + Vector2(std::cos(a) * 0.54f, std::sin(a) * 0.38f);
+        front.Arc(c, {0.06f, 0.06f}, 0.0f, 270.0f, 0.02f, pal::Darken(hair, 0.2f),
+                  0.03f + 0.004f * float(i));
+    }
+    MakeHairGroup(head, back, front);
+
+    StrandFan f =
+        Fan("hair_front", hair, {0, 0.14f}, {0.5f, 0.46f}, 20.0f, 160.0f, 14, 0.09f, false);
+    f.towardsDirection = 0.3f;
+    f.width = 0.2f;
+    AddStrandFan(head, f);
+    StrandFan b =
+        Fan("hair_back", hair, {0, 0.12f}, {0.62f, 0.58f}, -40.0f, 220.0f, 30, -0.1f, true);
+    b.towardsDirection = 0.15f;
+    b.width = 0.22f;
+    AddStrandFan(head, b);
+    (void)look;
+}
+
+void BuildGrandpaHair(Transform* head, const CharacterLook& look) {
+    const Color32 hair = pal::kGrey;
+    const Color32 beard = pal::Lighten(pal::kGrey, 0.25f);
+    ShapeBuilder back, front;
+    for (float s : {-1.0f, 1.0f}) {
+        back.RimmedEllipse({s * 0.56f, 0.06f}, {0.2f, 0.3f}, HairFill(hair), HairRim(hair), 0.0f);
+        DiscRow(front, {s * 0.6f, 0.08f}, {0.04f, 0.16f}, 80.0f, 280.0f, 3, 0.1f, hair, 0.0f);
+    }
+    // Beard around the chin and a moustache under the nose, both in front of the face.
+    auto beardOutline =
+        ShapeBuilder::EllipseOutline({0, -0.3f}, {0.62f, 0.55f}, 180.0f, 360.0f, 32);
+    for (int i = 0; i <= 16; ++i) {  // back along the upper lip line, leaving the mouth free
+        float t = float(i) / 16.0f;
+        float x = 0.62f - 1.24f * t;
+        float y = -0.3f - 0.2f * std::exp(-x * x * 12.0f);
+        if (i > 0 && i < 16) beardOutline.push_back({x, y});
+    }
+    front.RimmedPolygon(beardOutline, HairFill(beard), HairRim(beard), -0.06f);
+    for (float s : {-1.0f, 1.0f})
+        front.RimmedCapsule({s * 0.03f, -0.27f}, {s * 0.2f, -0.31f}, 0.06f, HairFill(beard),
+                            HairRim(beard), -0.058f);
+    MakeHairGroup(head, back, front);
+
+    for (float s : {-1.0f, 1.0f}) {
+        StrandFan side = Fan(s < 0 ? "hair_left" : "hair_right", hair, {0, 0.08f}, {0.56f, 0.5f},
+                             s < 0 ? 145.0f : 35.0f, s < 0 ? 205.0f : -25.0f, 7, 0.09f, false);
+        side.towardsDirection = 0.6f;
+        AddStrandFan(head, side);
+        StrandFan backSide =
+            Fan(s < 0 ? "hair_back_left" : "hair_back_right", hair, {0, 0.05f}, {0.6f, 0.5f},
+                s < 0 ? 160.0f : 20.0f, s < 0 ? 215.0f : -35.0f, 6, -0.1f, true);
+        backSide.towardsDirection = 0.8f;
+        backSide.width = 0.2f;
+        AddStrandFan(head, backSide);
+    }
+    StrandFan b = Fan("beard", beard, {0, -0.18f}, {0.5f, 0.42f}, 195.0f, 345.0f, 13, 0.06f, false);
+    b.tag = "Beard1";
+    b.towardsDirection = 0.6f;
+    b.width = 0.18f;
+    AddStrandFan(head, b);
+    for (float s : {-1.0f, 1.0f}) {
+        StrandFan m =
+            Fan(s < 0 ? "mustache_left" : "mustache_right", beard, {0, -0.27f}, {0.14f, 0.02f},
+                s < 0 ? 200.0f : -20.0f, s < 0 ? 160.0f : 20.0f, 3, 0.07f, false);
+        m.tag = "Mustache";
+        m.direction = {s, -0.8f};
+        m.towardsDirection = 0.7f;
+        m.width = 0.12f;
+        AddStrandFan(head, m);
+    }
+    (void)look;
+}
+
+}  // namespace content

@@ -1,0 +1,15 @@
+#pragma once
+// The hair of each customer: the "HeadHairGroup" placeholder shapes (seen until the real strands
+// exist) and the strand placeholders, built under the head.
+#include "content/characters/character_look.h"
+#include "engine/scene/transform.h"
+
+namespace content {
+
+void BuildMopHair(engine::Transform* head, const CharacterLook& look);      // Pako
+void BuildLongHair(engine::Transform* head, const CharacterLook& look);     // Lumi
+void BuildTuftHair(engine::Transform* head, const CharacterLook& look);     // Bo
+void BuildCurlyHair(engine::Transform* head, const CharacterLook& look);    // Zara
+void BuildGrandpaHair(engine::Transform* head, const CharacterLook& look);  // Otto, with beard
+
+}  // namespace content

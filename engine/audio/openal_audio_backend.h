@@ -1,0 +1,52 @@
+#pragma once
+// The OpenAL Soft backend: one AL source per voice, one AL buffer per clip (uploaded at its
+// first play, freed when the clip dies). Headless machines pick OpenAL's null or wave driver
+// through ALSOFT_DRIVERS / ALSOFT_CONF; the game does not choose.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/audio_backend.h"
+
+namespace engine {
+
+class OpenALAudioBackend final : public AudioBackend {
+public:
+    // Opens the default device; nullptr, with one "[audio]" log line, when none opens.
+    static std::unique_ptr<OpenALAudioBackend> Open();
+    ~OpenALAudioBackend() override;
+
+    const char* name() const override { return "openal"; }
+    int CreateVoice() override;
+    void DestroyVoice(int voice) override;
+    void Start(int voice, const std::shared_ptr<AudioClip>& clip, float offset) override;
+    void Stop(int voice) override;
+    void SetParams(int voice, float gain, float pitch, bool loop) override;
+    void SetMasterVolume(float volume) override;
+    void ReleaseClip(std::uint64_t clipId) override;
+
+    // True while the device itself is sounding the voice (tests).
+    bool IsVoiceSounding(int voice) const;
+
+private:
+    OpenALAudioBackend() = default;
+    std::uint32_t BufferFor(const AudioClip& clip);
+    bool Valid(int voice) const;
+
+    struct Voice {
+        std::uint32_t source = 0;
+        std::shared_ptr<AudioClip> clip;  // keeps the bound buffer alive
+        bool used = false;
+    };
+    void* device_ = nullptr;
+    void* context_ = nullptr;
+    bool floatFormats_ = false;
+    int resampler_ = -1;  // AL_SOFT_source_resampler index, -1 = the device's default
+    std::vector<Voice> voices_;
+    std::vector<int> freeVoices_;
+    std::unordered_map<std::uint64_t, std::uint32_t> buffers_;
+    bool reportedNoVoices_ = false;
+};
+
+}  // namespace engine

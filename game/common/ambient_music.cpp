@@ -1,0 +1,33 @@
+#include "game/common/ambient_music.h"
+
+#include "engine/audio/audio_clip.h"
+
+namespace game {
+
+void AmbientMusic::Start() {
+    if (!jingle) AddJingle();
+}
+
+void AmbientMusic::PlayAmbient() {
+    if (!jingle) AddJingle();  // asked before the first frame
+    jingle->Play();
+    StartSequence(StartDrumLoopAfterJingle(), "ambient");
+}
+
+void AmbientMusic::AddJingle() {
+    jingle = gameObject()->AddComponent<engine::AudioSource>();
+    jingle->SetClip(engine::AudioClip::Load("Sounds/mq3_jingle"));
+}
+
+engine::Sequence AmbientMusic::StartDrumLoopAfterJingle() {
+    do {
+        co_await engine::EndOfFrame();
+    } while (jingle && jingle->isPlaying());
+    auto* loop = gameObject()->AddComponent<engine::AudioSource>();
+    loop->SetClip(engine::AudioClip::Load("Sounds/mq3_drumloop"));
+    loop->SetLoop(true);
+    loop->Play();
+    drumloop = loop;
+}
+
+}  // namespace game

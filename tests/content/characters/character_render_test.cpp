@@ -1,0 +1,94 @@
+// Each character drawn by a real camera offscreen (GLES 3 on llvmpipe), read back and saved as a
+// strip of poses under screenshots/ for a person to look at; the checks catch broken layering.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "content/art/palette.h"
+#include "content/characters/character_pose.h"
+#include "content/characters/register_characters.h"
+#include "content/hair/hair_material.h"
+#include "engine/render/gl_fixture.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/texture2d.h"
+#include "engine/resources/resources.h"
+
+namespace {
+
+using engine::Color32;
+
+constexpr int kW = 300, kH = 320;
+
+struct PoseShot {
+    const char* clip;
+    float time;
+    int layer = 0;
+    float weight = 1.0f;
+};
+
+const PoseShot kPoses[] = {
+    {"select", 0.0f},       {"blink", 0.12f, 5, 0.5f}, {"reaction1", 0.5f}, {"razor", 0.3f},
+    {"face_spray", 0.6f},   {"shower", 0.3f},          {"style", 0.5f},     {"photo_faces", 0.25f},
+    {"photo_faces", 1.25f}, {"photo_faces", 2.25f},    {"select", 0.45f},
+};
+
+class CharacterRenderTest : public tress_test::GlFixture,
+                            public ::testing::WithParamInterface<std::string_view> {};
+
+TEST_P(CharacterRenderTest, RendersEveryPoseOffscreen) {
+    content::HairMaterial::Register();
+    content::RegisterCharacters();
+    const std::string name(GetParam());
+    auto* character =
+        engine::Instantiate(engine::Resources::Load<engine::Prefab>("Characters/" + name));
+    ASSERT_NE(character, nullptr);
+    auto* anim = character->GetComponent<engine::Animation>();
+
+    // A perspective camera as the salon has, framing the head and shoulders.
+    auto* cam = MakeCamera(engine::Color(content::palette::kSalonWall));
+    cam->orthographic = false;
+    cam->fieldOfView = 17.0f;
+    cam->transform()->SetLocalPosition({0, -0.3f, 10});
+    auto target = std::make_shared<engine::RenderTexture>(kW, kH, 24);
+    cam->targetTexture = target;
+
+    std::vector<std::vector<Color32>> shots;
+    for (const PoseShot& p : kPoses) {
+        tests::Pose(anim, p.clip, p.time, p.layer, p.weight);
+        cam->Render();
+        shots.emplace_back();
+        ASSERT_TRUE(engine::Graphics::ReadPixels(*target, shots.back()));
+        ASSERT_EQ(shots.back().size(), std::size_t(kW * kH));
+
+        if (p.time == 0.0f) {  // the rest pose: parts drawn in their layers
+            auto at = [&](const char* part) {
+                engine::Vector3 s =
+                    cam->WorldToScreenPoint(character->transform()->FindDeep(part)->position());
+                return shots.back()[std::size_t(int(s.y)) * kW + std::size_t(int(s.x))];
+            };
+            EXPECT_TRUE(tress_test::Near(at("l_eyeball"), content::palette::kInk, 12))
+                << "the pupil shows over the eye white and the face: " << at("l_eyeball");
+            Color32 skin = at("face");  // between the eyes
+            EXPECT_GT(skin.r, skin.b) << "skin between the eyes, not hair or wall: " << skin;
+            EXPECT_FALSE(tress_test::Near(skin, content::palette::kSalonWall, 6)) << skin;
+        }
+    }
+    // One strip, poses side by side, bottom row first as read back.
+    const int n = int(shots.size());
+    std::vector<Color32> strip(std::size_t(kW * n * kH));
+    for (int i = 0; i < n; ++i)
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                strip[std::size_t(y) * kW * n + i * kW + x] = shots[i][std::size_t(y) * kW + x];
+    std::filesystem::create_directories("screenshots");
+    EXPECT_TRUE(engine::WritePng("screenshots/" + name + ".png", kW * n, kH, strip));
+    EXPECT_TRUE(engine::WritePng("screenshots/" + name + "_rest.png", kW, kH, shots[0]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cast, CharacterRenderTest,
+                         ::testing::ValuesIn(content::CharacterNames().begin(),
+                                             content::CharacterNames().end()),
+                         [](const auto& param) { return std::string(param.param); });
+
+}  // namespace
