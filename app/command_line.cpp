@@ -88,6 +88,15 @@ const std::vector<OptionSpec>& Specs() {
              o.soundClip = v;
              return true;
          }},
+        {"--dump-haircut", "FILE", "print the strand records of haircut FILE as JSON, then exit",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return false;
+             o.dumpHaircutPath = v;
+             return true;
+         }},
+        {"--show-save-button", nullptr,
+         "development only: show the salon's Save button (writes hair.txt to the data folder)",
+         [](Options& o, const std::string&) { return o.showSaveButton = true; }},
     };
     return specs;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/dump_haircut.h"
 #include "app/sound_check.h"
 #include "content/scenes/salon_scene.h"
 #include "content/test_scene/test_scene.h"
@@ -20,6 +21,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
 #include "game/salon/dev_drag_hair.h"
+#include "game/salon/save_hair.h"
 
 #ifndef TRESS_VERSION
 #define TRESS_VERSION "dev"
@@ -42,6 +44,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (!options.dumpHaircutPath.empty()) return app::DumpHaircut(options.dumpHaircutPath);
+
     if (!options.dataDir.empty()) engine::PersistentData::SetPath(options.dataDir);
     engine::Random::Seed(options.seed.value_or(1));
     if (options.soundCheck) return app::RunSoundCheck(options.soundClip);
@@ -63,6 +67,7 @@ int main(int argc, char** argv) {
     content::RegisterTestScene();
     content::RegisterSalonScene();
     game::DevDragHair::enabled = options.devDragHair;
+    game::SaveHair::developerSwitch = options.showSaveButton;
     // The game opens in the salon until the start screen exists.
     engine::SceneManager::LoadScene(content::kSalonSceneName);
 

@@ -6,6 +6,7 @@
 #include "content/art/shape_builder.h"
 #include "content/characters/register_characters.h"
 #include "content/hair/hair_material.h"
+#include "content/scenes/scissors_objects.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -130,6 +131,7 @@ void BuildSalonScene() {
     Node("BubbleParticlesHolder");
     Node("Debug")->SetActive(false);
     BuildTable(material);
+    AddScissorsObjects();
 
     // The character hangs under the rig, so it rides along with the camera.
     auto* setup = Node("SetupScene")->AddComponent<game::SetupScene>();
