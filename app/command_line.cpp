@@ -94,6 +94,19 @@ const std::vector<OptionSpec>& Specs() {
              o.dumpHaircutPath = v;
              return true;
          }},
+        {"--character", "NAME",
+         "development only: open the salon with character NAME (Pako, Lumi, Bo, Zara, Otto)",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return false;
+             o.character = v;
+             return true;
+         }},
+        {"--haircut", "NAME", "development only: lay stored haircut NAME over the character",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return false;
+             o.haircut = v;
+             return true;
+         }},
         {"--show-save-button", nullptr,
          "development only: show the salon's Save button (writes hair.txt to the data folder)",
          [](Options& o, const std::string&) { return o.showSaveButton = true; }},

@@ -20,6 +20,8 @@ struct Options {
     bool soundCheck = false;      // play every sound through the device in turn, then exit
     std::string soundClip;        // with soundCheck: only this resource path
     std::string dumpHaircutPath;  // print this haircut file's records as JSON, then exit
+    std::string character;        // development: the salon opens with this character
+    std::string haircut;          // development: and this stored haircut ("" = <name>1)
     bool showSaveButton = false;  // development only: the salon's "Save" button writes hair.txt
 };
 

@@ -1,5 +1,6 @@
 // tress: the game's executable. Parses the command line, opens the window (offscreen when there
 // is no display), sets up the engine and runs the frame loop.
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -22,6 +23,7 @@
 #include "engine/scene/scene.h"
 #include "game/salon/dev_drag_hair.h"
 #include "game/salon/save_hair.h"
+#include "game/salon/shared_game_state.h"
 
 #ifndef TRESS_VERSION
 #define TRESS_VERSION "dev"
@@ -68,6 +70,17 @@ int main(int argc, char** argv) {
     content::RegisterSalonScene();
     game::DevDragHair::enabled = options.devDragHair;
     game::SaveHair::developerSwitch = options.showSaveButton;
+    if (!options.character.empty()) {
+        // Until the portraits choose, a developer names the character; its haircut is <name>1.
+        auto& state = game::SharedGameState::Instance();
+        state.currentModel = state.currentCharacterName = options.character;
+        std::string haircut = options.character + "1";
+        for (char& ch : haircut)
+            ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        state.currentHaircut = haircut;
+    }
+    if (!options.haircut.empty())
+        game::SharedGameState::Instance().currentHaircut = options.haircut;
     // The game opens in the salon until the start screen exists.
     engine::SceneManager::LoadScene(content::kSalonSceneName);
 
