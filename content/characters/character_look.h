@@ -32,6 +32,7 @@ struct CharacterLook {
     MouthStyle mouth = MouthStyle::kGrin;
     NoseStyle nose = NoseStyle::kButton;
     float earRadius = 0.12f;
+    bool lashes = false;  // three little flicks at the outer top of each eye
     bool freckles = false;
     bool rosyCheeks = false;
     bool glasses = false;

@@ -1,6 +1,7 @@
 #include "content/characters/eye_builder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/art/palette.h"
 #include "content/characters/part_util.h"
@@ -73,6 +74,15 @@ void BuildOneEye(engine::Transform* face, const CharacterLook& look, Color32 lid
     Vector2 er = look.eyeRadii;
     ShapeBuilder b;
     BuildSclera(b, er);
+    if (look.lashes) {
+        for (float deg : {28.0f, 44.0f, 60.0f}) {
+            float a = engine::Radians(sign > 0 ? deg : 180.0f - deg);
+            Vector2 dir{std::cos(a), std::sin(a)};
+            Vector2 from = dir * (er + Vector2(kEyeRim * 0.5f));
+            Vector2 flick[] = {from, from + dir * 0.05f + Vector2(sign * 0.012f, 0.01f)};
+            b.Stroke(flick, 0.018f, pal::kInk, -0.001f);
+        }
+    }
     auto* eye = MakeShapePart(s + "_eye", face, {sign * look.eyeSpacing, look.eyeY, 0.02f}, b);
     BuildIris(b, look);
     MakeShapePart(s + "_eyeball", eye->transform(), {0, -0.012f, 0.006f}, b);

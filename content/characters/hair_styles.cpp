@@ -123,7 +123,7 @@ void BuildLongHair(Transform* head, const CharacterLook& look) {
         Fan("hair_fringe", hair, {0, 0.1f}, {0.46f, 0.44f}, 45.0f, 135.0f, 10, 0.09f, false);
     fringe.curtain = true;
     fringe.parting = -0.12f;  // parted off-centre, like the swept fringe shape
-    fringe.sweep = {1.0f, -0.9f};
+    fringe.sweep = {1.0f, -0.6f};
     AddStrandFan(head, fringe);
     for (float s : {-1.0f, 1.0f}) {
         StrandFan side = Fan(s < 0 ? "hair_left" : "hair_right", hair, {0, 0.12f}, {0.56f, 0.5f},

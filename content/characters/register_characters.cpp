@@ -50,6 +50,7 @@ CharacterLook Lumi() {
     l.nose = NoseStyle::kTiny;
     l.freckles = true;
     l.rosyCheeks = true;
+    l.lashes = true;
     l.earRadius = 0.1f;
     return l;
 }
@@ -93,6 +94,7 @@ CharacterLook Zara() {
     l.mouth = MouthStyle::kGrin;
     l.mouthWidth = 0.3f;
     l.nose = NoseStyle::kWide;
+    l.lashes = true;
     l.earRadius = 0.1f;
     return l;
 }

@@ -7,13 +7,19 @@
 #include "content/characters/register_characters.h"
 #include "content/hair/hair_material.h"
 #include "content/scenes/scissors_objects.h"
+#include "content/sounds/register_sounds.h"
+#include "content/sounds/sound_names.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "game/accessories/accessories.h"
 #include "game/salon/setup_scene.h"
+#include "game/tools/tool_sounds.h"
 #include "game/tools/tools_table.h"
 
 namespace content {
@@ -87,6 +93,35 @@ void BuildBackdrop(Transform* rig, const std::shared_ptr<engine::Material>& mate
     Draw("ChairBack", rig, chair, material, -kCharacterAt);
 }
 
+// The tool sounds, with one looping source per continuous tool.
+void BuildSounds() {
+    GameObject* sounds = Node("Sounds");
+    auto* tools = sounds->AddComponent<game::ToolSounds>();
+    struct Loop {
+        const char* name;
+        const char* clip;
+        engine::Ref<engine::AudioSource>* slot;
+    };
+    const Loop loops[] = {
+        {"razor", sounds::kShaverMotor, &tools->razor},
+        {"blowDry", sounds::kBlowDryer, &tools->blowDry},
+        {"shower", sounds::kRunningWater, &tools->shower},
+        {"grow", sounds::kGrowTonic, &tools->grow},
+        {"spray", sounds::kSpray, &tools->spray},
+        {"curl", sounds::kCurlerSteam, &tools->curl},
+        {"straighten", sounds::kStraightener, &tools->straighten},
+        {"frizz", sounds::kFrizzTool, &tools->frizz},
+        {"shampoo", sounds::kShampooLoop, &tools->shampoo},
+        {"showerHitsHead", sounds::kWaterOnHead, &tools->showerHitsHead},
+    };
+    for (const Loop& loop : loops) {
+        auto* source = Node(loop.name, sounds->transform())->AddComponent<engine::AudioSource>();
+        source->SetClip(engine::Resources::Load<engine::AudioClip>(loop.clip));
+        source->SetLoop(true);
+        *loop.slot = source;
+    }
+}
+
 void BuildTable(const std::shared_ptr<engine::Material>& material) {
     // Tool pages come with the tools table; until then the strip declines every finger.
     GameObject* table = Node("ToolsTable");
@@ -127,7 +162,7 @@ void BuildSalonScene() {
     Area("NeckCollider", r, c + Vector3(0.0f, -0.85f, 0.0f), {0.8f, 0.35f, 1.0f});
     Node("face", r, c + Vector3(0.0f, -0.1f, 0.2f));
 
-    Node("Sounds");
+    BuildSounds();
     Node("BubbleParticlesHolder");
     Node("Debug")->SetActive(false);
     BuildTable(material);
@@ -140,6 +175,7 @@ void BuildSalonScene() {
 
 void RegisterSalonScene() {
     RegisterCharacters();
+    RegisterSounds();
     HairMaterial::Register();
     engine::SceneManager::Register(kSalonSceneName, [] { BuildSalonScene(); });
 }

@@ -35,6 +35,12 @@ std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open() {
     backend->context_ = context;
     backend->floatFormats_ = alIsExtensionPresent("AL_EXT_FLOAT32") == AL_TRUE;
     alDistanceModel(AL_NONE);  // every sound of the game plays flat
+    // Clips are made at 22050 Hz; the default linear resampler mirrors their tones up near
+    // 20 kHz on a 44.1 kHz device. The best sinc resampler keeps the highs clean.
+    if (alIsExtensionPresent("AL_SOFT_source_resampler")) {
+        ALint count = alGetInteger(AL_NUM_RESAMPLERS_SOFT);
+        if (count > 0) backend->resampler_ = count - 1;
+    }
     const ALCchar* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
     Log::Info(std::string("[audio] OpenAL device '") + (name ? name : "?") + "'");
     return backend;
@@ -67,6 +73,7 @@ int OpenALAudioBackend::CreateVoice() {
     }
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
+    if (resampler_ >= 0) alSourcei(source, AL_SOURCE_RESAMPLER_SOFT, resampler_);
     int index;
     if (!freeVoices_.empty()) {
         index = freeVoices_.back();

@@ -42,6 +42,7 @@ private:
     void* device_ = nullptr;
     void* context_ = nullptr;
     bool floatFormats_ = false;
+    int resampler_ = -1;  // AL_SOFT_source_resampler index, -1 = the device's default
     std::vector<Voice> voices_;
     std::vector<int> freeVoices_;
     std::unordered_map<std::uint64_t, std::uint32_t> buffers_;

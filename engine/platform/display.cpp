@@ -28,6 +28,13 @@ struct State {
     std::array<bool, Input::kMaxFingers> fingerUsed{};
     std::string screenshotPath;
     bool swap = true;
+
+    State() = default;
+    State& operator=(State&&) = default;
+    // A run that ends without Close: nothing may draw through the backend once it is gone.
+    ~State() {
+        if (backend) Graphics::SetBackend(nullptr);
+    }
 };
 State gState;
 
@@ -149,6 +156,10 @@ bool Display::Open(const DisplayOptions& options) {
         Log::Error(std::string("[platform] no video: ") + SDL_GetError());
         return false;
     }
+    // One extra hold on the GL library for the whole run: otherwise closing the last window
+    // unloads the driver, and a later Open loads it all again.
+    static bool glLibraryHeld = false;
+    if (!glLibraryHeld) glLibraryHeld = SDL_GL_LoadLibrary(nullptr) == 0;
     const char* driver = SDL_GetCurrentVideoDriver();
     gState.offscreen = driver && std::string(driver) == "offscreen";
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -200,9 +211,9 @@ void Display::Close() {
     }
     if (gState.context) SDL_GL_DeleteContext(gState.context);
     if (gState.window) SDL_DestroyWindow(gState.window);
-    const bool wasOpen = gState.window != nullptr;
+    // SDL's video stays up until the process ends: the GL driver it loaded is not unloaded
+    // under us, and the next Open is quick.
     gState = State();
-    if (wasOpen) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     FrameLoop::SetPacedByDisplay(false);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/engine_systems.h"
+#include "engine/platform/input_script.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ HeadlessHarness::HeadlessHarness(float dt, unsigned seed) : dt_(dt) {
     InstallEngineSystems({.nullBackends = true});
     World::Reset();
     Input::Reset();
+    InputScript::Reset();  // no script or recording carries over from an earlier world
     Random::Seed(seed);
 }
 

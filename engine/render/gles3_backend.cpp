@@ -31,6 +31,18 @@ void main() {
 )";
 
 // Unlit: the paper cut-out look is vertex colour x texture x material colour.
+// Untextured materials skip the sample: on a software rasteriser that is a third of the cost.
+const char* kPlainFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+in vec2 vUv;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor * uColor;
+}
+)";
+
 const char* kFragmentShader = R"(#version 300 es
 precision mediump float;
 in vec4 vColor;
@@ -90,28 +102,33 @@ std::unique_ptr<Gles3Backend> Gles3Backend::Create() {
     return b;
 }
 
-bool Gles3Backend::Init() {
+bool Gles3Backend::BuildProgram(Program& p, const char* fragmentSource) {
     GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource);
     if (!vs || !fs) return false;
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
+    p.id = glCreateProgram();
+    glAttachShader(p.id, vs);
+    glAttachShader(p.id, fs);
+    glLinkProgram(p.id);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
     if (!ok) {
         Log::Error("[render] shader program does not link");
         return false;
     }
-    uMvp_ = glGetUniformLocation(program_, "uMvp");
-    uUvMatrix_ = glGetUniformLocation(program_, "uUvMatrix");
-    uColor_ = glGetUniformLocation(program_, "uColor");
-    uTexture_ = glGetUniformLocation(program_, "uTexture");
-    glUseProgram(program_);
-    glUniform1i(uTexture_, 0);
+    p.mvp = glGetUniformLocation(p.id, "uMvp");
+    p.uvMatrix = glGetUniformLocation(p.id, "uUvMatrix");
+    p.color = glGetUniformLocation(p.id, "uColor");
+    glUseProgram(p.id);
+    if (GLint t = glGetUniformLocation(p.id, "uTexture"); t >= 0) glUniform1i(t, 0);
+    return true;
+}
+
+bool Gles3Backend::Init() {
+    if (!BuildProgram(textured_, kFragmentShader) || !BuildProgram(plain_, kPlainFragmentShader))
+        return false;
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
@@ -140,7 +157,8 @@ Gles3Backend::~Gles3Backend() {
         if (t.depth) glDeleteRenderbuffers(1, &t.depth);
     }
     if (white_) glDeleteTextures(1, &white_);
-    if (program_) glDeleteProgram(program_);
+    if (textured_.id) glDeleteProgram(textured_.id);
+    if (plain_.id) glDeleteProgram(plain_.id);
 }
 
 void Gles3Backend::SetTarget(RenderTexture* target, int, int) {
@@ -284,13 +302,15 @@ void Gles3Backend::DrawMesh(const Mesh& mesh, const Material& material, const Ma
     // A texture being drawn into cannot be sampled in the same pass.
     const Texture2D* tex = material.mainTexture.get();
     if (tex && tex == boundTarget_) tex = nullptr;
-    BindTexture(tex);
+    if (tex && tex->width() <= 0) tex = nullptr;
+    const Program& p = tex ? textured_ : plain_;
+    if (tex) BindTexture(tex);
     MeshSlot& s = Upload(mesh);
-    glUseProgram(program_);
-    glUniformMatrix4fv(uMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
-    glUniformMatrix4fv(uUvMatrix_, 1, GL_FALSE, glm::value_ptr(material.uvMatrix()));
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
+    glUniformMatrix4fv(p.uvMatrix, 1, GL_FALSE, glm::value_ptr(material.uvMatrix()));
     const Color& c = material.color;
-    glUniform4f(uColor_, c.r, c.g, c.b, c.a);
+    glUniform4f(p.color, c.r, c.g, c.b, c.a);
     if (material.blendMode == BlendMode::Alpha) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

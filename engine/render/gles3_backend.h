@@ -36,15 +36,19 @@ private:
         unsigned framebuffer = 0, depth = 0;
         bool used = false;
     };
+    struct Program {
+        unsigned id = 0;
+        int mvp = -1, uvMatrix = -1, color = -1;
+    };
     Gles3Backend() = default;
     bool Init();
+    bool BuildProgram(Program& program, const char* fragmentSource);
     MeshSlot& Upload(const Mesh& mesh);
     unsigned BindTexture(const Texture2D* texture);
     unsigned TextureFor(const Texture2D& texture);
     unsigned FramebufferFor(RenderTexture& texture);
 
-    unsigned program_ = 0;
-    int uMvp_ = -1, uUvMatrix_ = -1, uColor_ = -1, uTexture_ = -1;
+    Program textured_, plain_;
     unsigned white_ = 0;
     std::vector<MeshSlot> meshes_;  // slot id - 1
     std::vector<unsigned> textures_;

@@ -60,16 +60,26 @@ bool DrawsBefore(const DrawEntry& a, const DrawEntry& b) {
 
 void RenderPipeline::RenderFrame() {
     RenderBackend& b = Graphics::backend();
-    b.SetTarget(nullptr, Screen::width(), Screen::height());
-    b.SetViewport(0, 0, Screen::width(), Screen::height());
-    b.Clear(true, true, Color::Black());
-
     auto& cameras = CameraList();
     cameras.clear();
     for (Camera* c : Camera::all())
         if (c->isActiveAndEnabled()) cameras.push_back(c);
     std::sort(cameras.begin(), cameras.end(),
               [](const Camera* x, const Camera* y) { return x->depth < y->depth; });
+    // The screen starts black unless the first camera drawing to it clears all of it anyway
+    // (a full-screen clear costs a software rasteriser a few milliseconds).
+    bool screenCleared = false;
+    for (Camera* c : cameras) {
+        if (c->targetTexture) continue;
+        screenCleared =
+            c->clearFlags == CameraClearFlags::SolidColor && c->rect == Rect(0, 0, 1, 1);
+        break;
+    }
+    if (!screenCleared) {
+        b.SetTarget(nullptr, Screen::width(), Screen::height());
+        b.SetViewport(0, 0, Screen::width(), Screen::height());
+        b.Clear(true, true, Color::Black());
+    }
     for (Camera* c : cameras)
         RenderCamera(*c);
     Graphics::SetActiveRenderTarget(nullptr);

@@ -21,6 +21,7 @@
 #include "game/salon/interactive_tool.h"
 #include "game/salon/mesh_merger.h"
 #include "game/salon/scene_object_utils.h"
+#include "game/tools/tool_sounds.h"
 
 namespace game {
 
@@ -42,8 +43,14 @@ int RandomStrand(int count) {
 
 }  // namespace
 
+void CharacterHolder::OnEnable() {
+    // Enabled again after start-up: hear tool changes again.
+    if (started_ && !ignoreAll) Subscribe();
+}
+
 void CharacterHolder::Start() {
     if (ignoreAll) return;
+    started_ = true;
     Subscribe();
     for (int i = 1; i < kActiveToolCount; ++i) {
         if (!toolImplementations[std::size_t(i)])
@@ -55,6 +62,8 @@ void CharacterHolder::Start() {
     for (GameObject* g : GameObject::FindGameObjectsWithTag("InteractiveTools"))
         interactiveTools.emplace_back(g);
     headCollider = GameObject::Find("HeadCollider");
+    if (GameObject* sounds = GameObject::Find("Sounds"))
+        toolSounds = sounds->GetComponent<ToolSounds>();
     // The animation controller is added to the character here once it exists; until then
     // characterAnimation stays empty and every caller skips it.
 }
@@ -197,7 +206,7 @@ void CharacterHolder::touchUp() {
     ActiveTool tool = SharedGameState::Instance().activeTool();
     if (tool > kNoTool)
         if (ToolImplementation* op = toolImplementation(tool)) op->SetActive(false);
-    // Tool sounds stop here once the salon has them.
+    if (ToolSounds* sounds = toolSounds.Get()) sounds->StopAllSounds();
 }
 
 void CharacterHolder::OnChangedActiveTool(ActiveTool oldTool) {

@@ -90,6 +90,7 @@ public:
     float dt = 0.0f;  // smoothed frame time at the last input frame
 
 protected:
+    void OnEnable() override;
     void Start() override;
     void Update() override;
     void OnDisable() override;
@@ -103,6 +104,7 @@ private:
 
     std::shared_ptr<engine::Mesh> mesh_;
     engine::SubscriptionId toolChanged_ = 0;
+    bool started_ = false;
 };
 
 }  // namespace game

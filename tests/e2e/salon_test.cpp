@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/scenes/salon_scene.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/platform/headless_harness.h"
 #include "engine/render/camera.h"
@@ -21,6 +22,7 @@
 #include "game/salon/hair.h"
 #include "game/salon/shared_game_state.h"
 #include "game/salon/touch_handler.h"
+#include "game/tools/tool_sounds.h"
 
 namespace {
 
@@ -63,6 +65,14 @@ TEST(SalonE2ETest, PakoSitsInTheSalonWithOneMergedHeadOfHairThatFollowsTheHead) 
         EXPECT_NE(GameObject::Find(name), nullptr) << name;
     EXPECT_EQ(GameObject::Find("Debug"), nullptr);  // there, but inactive
     EXPECT_EQ(GameObject::Find("UseToolCollider")->layer(), 10);
+    auto* sounds = GameObject::Find("Sounds")->GetComponent<game::ToolSounds>();
+    ASSERT_NE(sounds, nullptr);
+    EXPECT_EQ(salon.holder->toolSounds.Get(), sounds);
+    for (auto* loop : {&sounds->razor, &sounds->shower, &sounds->showerHitsHead}) {
+        ASSERT_TRUE(*loop);
+        EXPECT_TRUE((*loop)->loop());
+        EXPECT_NE((*loop)->clip(), nullptr);
+    }
 
     // 25 to 60 strands, every one a bone of the single skinned mesh.
     const int strands = salon.holder->hairCount;

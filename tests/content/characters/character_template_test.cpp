@@ -115,9 +115,12 @@ TEST_P(CharacterTemplateTest, UncutFrontHairLeavesTheEyesFree) {
     for (const char* eyeName : {"l_eye", "r_eye"}) {
         Transform* eye = character->transform()->FindDeep(eyeName);
         engine::Vector3 c = head->InverseTransformPoint(eye->position());
-        auto sclera = content::GetShape(eye->gameObject());
-        // The eye white without its rim.
-        engine::Vector2 r = engine::Vector2(sclera->bounds.extents) * 0.9f;
+        // The lower lid hangs from the bottom of the rimmed eye: its height; the white is a
+        // little narrower than tall.
+        float eyeH =
+            std::abs(eye->Find("l_under_eye") ? eye->Find("l_under_eye")->localPosition().y
+                                              : eye->Find("r_under_eye")->localPosition().y);
+        engine::Vector2 r(eyeH * 0.8f, eyeH * 0.9f);
         for (GameObject* h : Tagged(character, "Hair1")) {
             if (h->GetComponent<game::HairInfo>()->isBackHair) continue;
             engine::Vector3 p = head->InverseTransformPoint(h->transform()->position());

@@ -23,8 +23,9 @@ std::shared_ptr<engine::AudioClip> Sine(float seconds, float hz, float amplitude
     return engine::AudioClip::FromFloat("sine", std::move(s), 1, rate);
 }
 
-// CTest runs with ALSOFT_DRIVERS=null, so this exercises the real OpenAL calls silently.
+// The real OpenAL calls on OpenAL Soft's silent driver (unless the caller chose a driver).
 TEST(OpenALBackendTest, VoicesPlayStopAndOutliveTheirClips) {
+    setenv("ALSOFT_DRIVERS", "null", 0);
     auto backend = engine::OpenALAudioBackend::Open();
     if (!backend) GTEST_SKIP() << "no OpenAL device on this machine";
     int voice = backend->CreateVoice();

@@ -78,6 +78,30 @@ TEST_F(GuiTest, RichTextLabelDrawsItsGreenWordGreen) {
     EXPECT_EQ(blackOnRight, 0);
 }
 
+TEST_F(GuiTest, AlignmentAndBottomPaddingPlaceTheText) {
+    ASSERT_TRUE(engine::Font::Default());
+    MakeCamera();
+    engine::GUIStyle style;
+    style.fontSize = 30;
+    style.alignment = engine::TextAnchor::LowerCenter;
+    style.padding.bottom = 30;
+    Gui([&] { engine::GUI::Label(Rect(0, 0, kWidth, kHeight), "WW", style); });
+    harness_->Step();
+    const auto screen = Pixels();
+    int minX = kWidth, maxX = -1, minY = kHeight;  // minY: lowest ink, bottom-left rows
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (screen[std::size_t(y * kWidth + x)].r > 128) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+            }
+    ASSERT_GE(maxX, 0) << "the label drew nothing";
+    EXPECT_NEAR((minX + maxX) * 0.5f, kWidth * 0.5f, 3.0f);
+    EXPECT_GE(minY, 30 - 1) << "the padding keeps the text off the bottom";
+    EXPECT_LE(minY, 30 + 10) << "and no further than the font's descent";
+}
+
 TEST_F(GuiTest, LowerDepthDrawsOnTop) {
     MakeCamera();
     auto red = Solid({255, 0, 0, 255}), blue = Solid({0, 0, 255, 255});

@@ -2,6 +2,10 @@
 
 #include <memory>
 
+#include "engine/animation/animation.h"
+#include "engine/animation/animation_clip.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
 #include "engine/platform/headless_harness.h"
@@ -13,7 +17,9 @@
 #include "game/salon/character_holder.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
+#include "game/salon/interactive_tool.h"
 #include "game/salon/shared_game_state.h"
+#include "game/tools/tool_sounds.h"
 #include "tests/game/salon/salon_fixture.h"
 
 namespace {
@@ -131,16 +137,46 @@ TEST(CharacterHolderTest, ChangingToolsPutsThePreviousOperationAway) {
     w.holder->SetEnabled(false);
     state.setActiveTool(game::kCut);
     EXPECT_EQ(comb->setActive.size(), 1u);
+    w.holder->SetEnabled(true);  // and hears them again once enabled
+    state.setActiveTool(game::kNoTool);
+    EXPECT_EQ(scissors->setActive.size(), 2u);
 }
 
-TEST(CharacterHolderTest, TouchUpReleasesStrandsAndTheActiveTool) {
+TEST(CharacterHolderTest, TouchUpReleasesStrandsTheActiveToolAndItsSounds) {
     HolderWorld w(3, 0, 0);
     RecordingTool* comb = w.Install(game::kComb);
+    auto* sounds = GameObject::Create("Sounds")->AddComponent<game::ToolSounds>();
+    auto* motor = GameObject::Create("razor")->AddComponent<engine::AudioSource>();
+    motor->SetClip(engine::AudioClip::FromFloat("motor", std::vector<float>(4410, 0.1f), 1, 44100));
+    motor->SetLoop(true);
+    sounds->razor = motor;
+    // A tool model on the table that opens while working and closes when the finger lifts.
+    GameObject* model = GameObject::Create("scissors model");
+    auto* clips = model->AddComponent<engine::Animation>();
+    for (const char* name : {"open", "closed"}) {
+        auto clip = std::make_shared<engine::AnimationClip>(name, engine::WrapMode::Loop);
+        clip->SetLength(1.0f);
+        clips->AddClip(clip, name);
+    }
+    GameObject* tool = GameObject::Create("scissors");
+    tool->SetTag("InteractiveTools");
+    auto* interactive = tool->AddComponent<game::InteractiveTool>();
+    interactive->mainModel = model;
+    interactive->activeAnimationName = "open";
+    interactive->inactiveAnimationName = "closed";
     w.harness.Step();
+    interactive->setActive();
+    ASSERT_TRUE(clips->IsPlaying("open"));
+    sounds->PlayRazor();
+    ASSERT_TRUE(motor->isPlaying());
     w.holder->hairs[1]->wasGrabbedLastFrame = true;
     w.holder->touchUp();
     EXPECT_FALSE(w.holder->hairs[1]->wasGrabbedLastFrame);
     EXPECT_EQ(comb->setActive, std::vector<bool>{false});
+    EXPECT_FALSE(motor->isPlaying());
+    EXPECT_TRUE(clips->IsPlaying("closed"));
+    w.harness.StepSeconds(game::InteractiveTool::kInactiveFade + 0.05f);
+    EXPECT_FALSE(clips->IsPlaying("open"));
 }
 
 TEST(CharacterHolderTest, StrandsSettleOnlyWhileNoFingerIsDown) {

@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
 #include "game/salon/mesh_merger.h"
@@ -140,6 +141,18 @@ TEST_F(MeshMergerSceneTest, NothingToMergeLogsAndGivesNoRenderer) {
     EXPECT_EQ(merger->create(), nullptr);
     EXPECT_TRUE(log.Contains("[salon] MeshMerger"));
     EXPECT_EQ(empty->GetComponent<engine::SkinnedMeshRenderer>(), nullptr);
+}
+
+TEST_F(MeshMergerSceneTest, DestroyedMergerTakesItsObjectsOwnMeshFilterAlong) {
+    auto* own = head->AddComponent<engine::MeshFilter>();
+    auto* merger = head->AddComponent<game::MeshMerger>();
+    ASSERT_NE(merger->create(), nullptr);
+    EXPECT_EQ(merger->GetComponent<engine::SkinnedMeshRenderer>()->bones.size(), 3u);  // not own
+    engine::Destroy(merger);
+    harness.Step();
+    EXPECT_EQ(head->GetComponent<engine::MeshFilter>(), nullptr);
+    EXPECT_NE(head->GetComponent<engine::SkinnedMeshRenderer>(), nullptr);
+    (void)own;
 }
 
 }  // namespace

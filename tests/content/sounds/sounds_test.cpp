@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/sounds/character_voices.h"
+#include "content/sounds/register_sounds.h"
+#include "content/sounds/sound_names.h"
+#include "content/sounds/synth.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/resources/resources.h"
+
+namespace {
+
+// Every clip path the game's code plays, written out as the code spells it.
+std::vector<std::string> PathsTheGamePlays() {
+    std::vector<std::string> paths;
+    auto add = [&](const std::string& p) { paths.push_back("Sounds/" + p); };
+    for (const char* s :
+         {"comb_select", "curl_select", "straightener_select", "spray_select", "shower_select",
+          "scissors_select", "hairdry_select", "grow_select", "frizz_select", "shave_select",
+          "shampoo_select", "towel_select", "razor_select"})
+        add(s);
+    for (int i = 1; i <= 3; ++i) {
+        add("comb_action_0" + std::to_string(i));
+        add("towel_action_" + std::to_string(i));
+        add("shampoo_action" + std::to_string(i));
+        add("accessories/deco_take_" + std::to_string(i));
+        add("accessories/deco_drop_" + std::to_string(i));
+    }
+    for (int i = 1; i <= 4; ++i)
+        add("razor_action_" + std::to_string(i));
+    for (int i = 1; i <= 5; ++i)
+        add("shampoo_bubble_0" + std::to_string(i));
+    for (const char* s : {"scissors_action", "camera_action", "shower_action3_2", "customer_enters",
+                          "photobooth_background_action", "ui_button_pressed",
+                          "ui_startbutton_pressed", "mq3_jingle", "mq3_drumloop", "shave_action2"})
+        add(s);
+    for (const char* p : {content::sounds::kShaverMotor, content::sounds::kBlowDryer,
+                          content::sounds::kRunningWater, content::sounds::kGrowTonic,
+                          content::sounds::kSpray, content::sounds::kCurlerSteam,
+                          content::sounds::kStraightener, content::sounds::kFrizzTool,
+                          content::sounds::kShampooLoop, content::sounds::kWaterOnHead})
+        paths.push_back(p);
+    add(std::string("OutdoorSounds/") + content::sounds::kOutdoorCar);
+    add(std::string("OutdoorSounds/") + content::sounds::kOutdoorFootsteps);
+    for (const char* c : content::kCastNames)
+        for (const auto& row : content::VoiceRows(c))
+            add("character_sounds/" + row.soundName);
+    return paths;
+}
+
+double Rms(const engine::AudioClip& c) {
+    double sum = 0.0;
+    for (int i = 0; i < c.samples(); ++i)
+        sum += std::pow(c.GetSample(i, 0), 2.0);
+    return std::sqrt(sum / c.samples());
+}
+
+float Peak(const engine::AudioClip& c) {
+    float m = 0.0f;
+    for (int i = 0; i < c.samples(); ++i)
+        m = std::max(m, std::fabs(c.GetSample(i, 0)));
+    return m;
+}
+
+// How far a sample lands from where its two predecessors point: large for a step.
+float StepAt(const std::vector<float>& s, std::size_t i) {
+    const std::size_t n = s.size();
+    return std::fabs(s[i % n] - (2.0f * s[(i + n - 1) % n] - s[(i + n - 2) % n]));
+}
+
+// True when wrapping from the last sample to the first is no bigger a step than any inside.
+bool JoinsWithoutAJump(const std::vector<float>& s) {
+    float inside = 0.0f;
+    for (std::size_t i = 2; i < s.size(); ++i)
+        inside = std::max(inside, StepAt(s, i));
+    return std::max(StepAt(s, 0), StepAt(s, 1)) <= inside;
+}
+
+// Fundamental frequency by autocorrelation over 2048 samples at the clip's middle; the shortest
+// period that correlates nearly as well as the best, so an octave below does not win.
+double PitchOfMiddle(const engine::AudioClip& c) {
+    const int n = 2048, from = c.samples() / 2 - n / 2;
+    const int minLag = c.frequency() / 1000, maxLag = c.frequency() / 80;
+    std::vector<double> r(std::size_t(maxLag + 1), 0.0);
+    double best = 0.0;
+    for (int lag = minLag; lag <= maxLag; ++lag) {
+        for (int i = 0; i < n; ++i)
+            r[std::size_t(lag)] +=
+                double(c.GetSample(from + i, 0)) * c.GetSample(from + i + lag, 0);
+        best = std::max(best, r[std::size_t(lag)]);
+    }
+    for (int lag = minLag + 1; lag < maxLag; ++lag) {
+        double v = r[std::size_t(lag)];
+        if (v >= 0.9 * best && v >= r[std::size_t(lag - 1)] && v >= r[std::size_t(lag + 1)])
+            return double(c.frequency()) / lag;
+    }
+    return 0.0;
+}
+
+struct SoundsTest : ::testing::Test {
+    void SetUp() override { content::RegisterSounds(); }
+    void TearDown() override { engine::Resources::Clear(); }
+};
+
+TEST_F(SoundsTest, EveryClipTheGamePlaysIsThereAudibleAndSoft) {
+    for (const std::string& path : PathsTheGamePlays()) {
+        auto clip = engine::AudioClip::Load(path);
+        ASSERT_NE(clip, nullptr) << path;
+        EXPECT_GT(Rms(*clip), 0.02) << path << " is silent";
+        EXPECT_LE(Peak(*clip), 0.75f) << path << " is too loud";
+        EXPECT_EQ(clip->name(), path.substr(path.rfind('/') + 1));
+        if (content::IsLoopSound(path)) {
+            EXPECT_GE(clip->length(), 0.99f) << path;
+            EXPECT_LE(clip->length(), 3.01f) << path;
+        } else {
+            EXPECT_LE(clip->length(), 3.0f) << path;
+            // Starts and ends at rest: no click when it begins or ends.
+            EXPECT_LT(std::fabs(clip->GetSample(0, 0)), 0.01f) << path;
+            EXPECT_LT(std::fabs(clip->GetSample(clip->samples() - 1, 0)), 0.01f) << path;
+        }
+    }
+}
+
+TEST_F(SoundsTest, LoopsJoinWithoutAJumpAtTheSeam) {
+    int loops = 0;
+    for (const std::string& path : content::SoundPaths()) {
+        if (!content::IsLoopSound(path)) continue;
+        ++loops;
+        auto clip = engine::AudioClip::Load(path);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_TRUE(JoinsWithoutAJump(clip->floatData())) << path;
+    }
+    EXPECT_GE(loops, 14);  // ten salon loops, the shaver's touch, the drum loop, the street
+
+    // The check itself: the same kind of noise bed, cut without a crossfade, jumps.
+    content::synth::Rng rng(4u);
+    content::synth::Buffer cut = content::synth::Silence(1.0f);
+    content::synth::Noise bed;
+    bed.seconds = 1.0f;
+    bed.attack = bed.release = 0.0f;
+    bed.cutoff0 = bed.cutoff1 = 500.0f;
+    bed.filter = content::synth::Filter::kLow;
+    content::synth::AddNoise(cut, 0.0f, bed, rng);
+    EXPECT_FALSE(JoinsWithoutAJump(cut));
+}
+
+TEST_F(SoundsTest, ClipsAreTheSameOnEveryRun) {
+    auto first = engine::AudioClip::Load("Sounds/loops/running_water");
+    std::vector<float> samples = first->floatData();
+    first.reset();
+    engine::Resources::UnloadUnusedAssets();
+    auto again = engine::AudioClip::Load("Sounds/loops/running_water");
+    EXPECT_EQ(again->floatData(), samples);
+}
+
+TEST_F(SoundsTest, EachCharacterHasItsOwnVoiceForEveryAnimationThatSpeaks) {
+    const std::set<std::string> speaking = {"enter",           "blink",        "reaction1",
+                                            "razor_start",     "shower_start", "style_start",
+                                            "face_spray_start"};
+    std::vector<double> pitches;
+    for (const char* character : content::kCastNames) {
+        std::set<std::string> covered;
+        for (const auto& row : content::VoiceRows(character)) {
+            covered.insert(row.animationName);
+            EXPECT_TRUE(engine::Resources::Exists("Sounds/character_sounds/" + row.soundName))
+                << row.soundName;
+        }
+        EXPECT_EQ(covered, speaking) << character;
+        // The pitch of the middle of the "ooh": every voice sits apart from the others.
+        auto ooh = engine::AudioClip::Load("Sounds/character_sounds/" +
+                                           content::VoiceSoundNames(character)[3]);
+        ASSERT_NE(ooh, nullptr);
+        pitches.push_back(PitchOfMiddle(*ooh));
+    }
+    std::sort(pitches.begin(), pitches.end());
+    for (std::size_t i = 1; i < pitches.size(); ++i)
+        EXPECT_GT(pitches[i] / pitches[i - 1], 1.05) << "two voices sound alike";
+    EXPECT_TRUE(content::VoiceSoundNames("Nobody").empty());
+}
+
+}  // namespace
