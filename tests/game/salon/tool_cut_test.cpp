@@ -14,6 +14,8 @@
 #include "game/salon/hair_cutoff.h"
 #include "game/salon/shared_game_state.h"
 #include "game/salon/tool_cut.h"
+#include "game/tools/tool_sounds.h"
+#include "tests/game/common/sound_test_clips.h"
 #include "tests/game/salon/salon_fixture.h"
 
 namespace {
@@ -183,8 +185,12 @@ TEST_F(ToolCutTest, TwelveCutsInOneFrameStartFivePiecesAndFivePuffs) {
         ++puffs;
         return GameObject::Create("puff");
     });
+    game::testing::RegisterTestClip("Sounds/scissors_action", 0.3f);
+    auto* sounds = GameObject::Create("Sounds")->AddComponent<game::ToolSounds>();
     Make(12);
-    Stroke({5.0f, 5.0f, 0.0f}, {5.0f, 5.1f, 0.0f});   // the stroke's first frame, nowhere near
+    harness.Step(1);
+    Stroke({5.0f, 5.0f, 0.0f}, {5.0f, 5.1f, 0.0f});  // the stroke's first frame, nowhere near
+    EXPECT_FALSE(sounds->permanentAudioSources.contains("scissors_action")) << "nothing cut";
     Stroke({-0.3f, 1.0f, 0.0f}, {0.8f, 1.0f, 0.0f});  // across all twelve
     int cutStrands = 0;
     for (int i = 0; i < 12; ++i)
@@ -193,6 +199,10 @@ TEST_F(ToolCutTest, TwelveCutsInOneFrameStartFivePiecesAndFivePuffs) {
     EXPECT_EQ(cut.cutoffs, 5);
     EXPECT_EQ(engine::FindObjectsOfType<game::HairCutoff>().size(), 5u);
     EXPECT_EQ(puffs, 5);
+    auto snip = sounds->permanentAudioSources.find("scissors_action");
+    ASSERT_NE(snip, sounds->permanentAudioSources.end());
+    ASSERT_TRUE(snip->second);
+    EXPECT_TRUE(snip->second->isPlaying());
 }
 
 TEST_F(ToolCutTest, ACutPieceCopiesTheTipFallsAndIsGoneAfterItsFall) {
