@@ -94,7 +94,7 @@ const std::vector<OptionSpec>& Specs() {
              // Only a name of the cast: it becomes part of resource paths.
              for (std::string_view name : content::CharacterNames()) {
                  if (EqualsIgnoreCase(v, name)) {
-                     o.characterName = std::string(name);
+                     o.character = std::string(name);
                      return true;
                  }
              }
@@ -109,6 +109,21 @@ const std::vector<OptionSpec>& Specs() {
              o.soundClip = v;
              return true;
          }},
+        {"--dump-haircut", "FILE", "print the strand records of haircut FILE as JSON, then exit",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return false;
+             o.dumpHaircutPath = v;
+             return true;
+         }},
+        {"--haircut", "NAME", "development only: lay stored haircut NAME over the character",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return false;
+             o.haircut = v;
+             return true;
+         }},
+        {"--show-save-button", nullptr,
+         "development only: show the salon's Save button (writes hair.txt to the data folder)",
+         [](Options& o, const std::string&) { return o.showSaveButton = true; }},
     };
     return specs;
 }

@@ -13,13 +13,16 @@ struct Options {
     float fixedDt = 0.0f;  // 0 = real time
     std::optional<unsigned> seed;
     std::string dataDir;
-    std::string scriptPath;      // play this input script in a fixed-step offscreen run
-    std::string recordPath;      // write the session's input to this script file
-    std::string screenshotPath;  // write the last frame (--frames N) as PNG
-    bool devDragHair = false;    // development only: the comb drags strand points
-    bool soundCheck = false;     // play every sound through the device in turn, then exit
-    std::string soundClip;       // with soundCheck: only this resource path
-    std::string characterName;   // the salon's customer; empty = the game state's default
+    std::string scriptPath;       // play this input script in a fixed-step offscreen run
+    std::string recordPath;       // write the session's input to this script file
+    std::string screenshotPath;   // write the last frame (--frames N) as PNG
+    bool devDragHair = false;     // development only: the comb drags strand points
+    bool soundCheck = false;      // play every sound through the device in turn, then exit
+    std::string soundClip;        // with soundCheck: only this resource path
+    std::string dumpHaircutPath;  // print this haircut file's records as JSON, then exit
+    std::string character;        // development: the salon opens with this character
+    std::string haircut;          // development: and this stored haircut ("" = <name>1)
+    bool showSaveButton = false;  // development only: the salon's "Save" button writes hair.txt
 };
 
 struct ParseResult {

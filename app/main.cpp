@@ -1,11 +1,13 @@
 // tress: the game's executable. Parses the command line, opens the window (offscreen when there
 // is no display), sets up the engine and runs the frame loop.
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/dump_haircut.h"
 #include "app/sound_check.h"
 #include "content/scenes/salon_scene.h"
 #include "content/sounds/register_sounds.h"
@@ -22,6 +24,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
 #include "game/salon/dev_drag_hair.h"
+#include "game/salon/save_hair.h"
 #include "game/salon/shared_game_state.h"
 
 #ifndef TRESS_VERSION
@@ -45,6 +48,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (!options.dumpHaircutPath.empty()) return app::DumpHaircut(options.dumpHaircutPath);
+
     if (!options.dataDir.empty()) engine::PersistentData::SetPath(options.dataDir);
     engine::Random::Seed(options.seed.value_or(1));
     if (options.soundCheck) return app::RunSoundCheck(options.soundClip);
@@ -67,9 +72,18 @@ int main(int argc, char** argv) {
     content::RegisterTestScene();
     content::RegisterSalonScene();
     game::DevDragHair::enabled = options.devDragHair;
-    // Until the start screen chooses, the command line picks the salon's customer.
-    if (!options.characterName.empty())
-        game::SharedGameState::Instance().setCharacterName(options.characterName);
+    game::SaveHair::developerSwitch = options.showSaveButton;
+    if (!options.character.empty()) {
+        // Until the portraits choose, a developer names the character; its haircut is <name>1.
+        auto& state = game::SharedGameState::Instance();
+        state.currentModel = state.currentCharacterName = options.character;
+        std::string haircut = options.character + "1";
+        for (char& ch : haircut)
+            ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        state.currentHaircut = haircut;
+    }
+    if (!options.haircut.empty())
+        game::SharedGameState::Instance().currentHaircut = options.haircut;
     // The game opens in the salon until the start screen exists.
     engine::SceneManager::LoadScene(content::kSalonSceneName);
 

@@ -7,6 +7,7 @@
 #include "content/characters/register_characters.h"
 #include "content/characters/voices.h"
 #include "content/hair/hair_material.h"
+#include "content/scenes/scissors_objects.h"
 #include "content/sounds/register_sounds.h"
 #include "content/sounds/sound_names.h"
 #include "engine/audio/audio_clip.h"
@@ -166,6 +167,7 @@ void BuildSalonScene() {
     Node("BubbleParticlesHolder");
     Node("Debug")->SetActive(false);
     BuildTable(material);
+    AddScissorsObjects();
 
     // The character hangs under the rig, so it rides along with the camera.
     auto* setup = Node("SetupScene")->AddComponent<game::SetupScene>();

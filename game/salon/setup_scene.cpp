@@ -8,7 +8,9 @@
 #include "engine/scene/game_object.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/dev_drag_hair.h"
+#include "game/salon/save_hair.h"
 #include "game/salon/shared_game_state.h"
+#include "game/salon/tool_cut.h"
 #include "game/salon/touch_handler.h"
 #include "game/tools/tools_table.h"
 
@@ -41,9 +43,13 @@ void SetupScene::Setup() {
     holder->SetupHair();
     characterHolder = holder;
     if (DevDragHair::enabled) holder->SetToolImplementation(kComb, std::make_unique<DevDragHair>());
+    holder->SetToolImplementation(kCut, std::make_unique<ToolCut>());
 
-    // The stored haircut is laid over the template's hair here once haircut files exist;
-    // IgnoreHaircut keeps the template's own.
+    // IgnoreHaircut keeps the template's own hair.
+    if (!IgnoreHaircut)
+        SaveHair::LoadHaircutIntoCharacterHolder(*holder,
+                                                 SharedGameState::Instance().currentHaircut);
+    gameObject()->AddComponent<SaveHair>()->showSaveButton = SaveHair::developerSwitch;
 
     GameObject* handlerObject = GameObject::Create("TouchHandler");
     ToolsTable* table = nullptr;
@@ -53,8 +59,6 @@ void SetupScene::Setup() {
     handler->characterHolder = holder;
     handler->toolsTable = table;
     touchHandler = handler;
-
-    // An active "Debug" object gets the haircut save tool once it exists; inactive, nothing.
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // ToolImplementation: the base of every salon tool operation. The character holder keeps one per
 // ActiveTool value and calls the active one once per input frame while a finger works on the
 // character. The base does nothing, so a tool that has no operation yet is a quiet table entry.
+// It also holds the small 2D geometry the operations share.
 #include "engine/core/math.h"
 
 namespace game {
@@ -24,6 +25,19 @@ public:
         (void)previousMousePosition;
         (void)dt;
     }
+
+    // Distance between the world points of two screen points (each through GetWorldPos). The
+    // comb, towel and razor pass world x and y here; their thresholds are set against it.
+    static float mouseDistance(engine::Vector2 mousePosition,
+                               engine::Vector2 previousMousePosition);
+    // 2D cross product (pk - pi) x (pj - pi): which side of pi-pj the point pk lies on.
+    static float direction(engine::Vector2 pi, engine::Vector2 pj, engine::Vector2 pk);
+    // True when p1-p2 and p3-p4 cross properly; touching at an end or running along each other
+    // does not count.
+    static bool segmentsIntersect(engine::Vector2 p1, engine::Vector2 p2, engine::Vector2 p3,
+                                  engine::Vector2 p4);
+    // Asks the character for its idle animation, when it has an animation controller.
+    void PlayIdleAnimation();
 
     CharacterHolder* c = nullptr;  // the holder that owns the operation; set after Initialize
 };

@@ -23,8 +23,8 @@ TEST(CommandLineTest, ParsesKnownOptionsAndRefusesTheRest) {
 }
 
 TEST(CommandLineTest, TheCharacterMustBeOneOfTheCast) {
-    EXPECT_EQ(app::ParseCommandLine({"--character", "zara"}).options.characterName, "Zara");
-    EXPECT_EQ(app::ParseCommandLine({"--character=Otto"}).options.characterName, "Otto");
+    EXPECT_EQ(app::ParseCommandLine({"--character", "zara"}).options.character, "Zara");
+    EXPECT_EQ(app::ParseCommandLine({"--character=Otto"}).options.character, "Otto");
     // The name becomes part of resource paths: nothing else gets through.
     for (const char* bad : {"", "Nobody", "../Pako", "Pako_Sounds", "Pako/"})
         EXPECT_FALSE(app::ParseCommandLine({"--character", bad}).error.empty()) << bad;

@@ -1,0 +1,113 @@
+// One scissor stroke across every strand of a 60-strand head: the frame in which the finger path
+// crosses all 60 (each strand cut, five falling pieces and five snip puffs started, the merged
+// mesh pushed), and a frame of the same stroke that crosses nothing.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "alloc_counter.h"
+#include "content/scenes/scissors_objects.h"
+#include "engine/platform/headless_harness.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "game/salon/character_holder.h"
+#include "game/salon/hair.h"
+#include "game/salon/hair_cutoff.h"
+#include "game/salon/hair_info.h"
+#include "game/salon/shared_game_state.h"
+#include "game/salon/tool_cut.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+constexpr int kStrands = 60;
+
+// 60 strands hanging side by side from a head, built and merged by the character holder.
+game::CharacterHolder* MakeHead() {
+    game::SharedGameState::ResetForTests();
+    content::RegisterScissorsResources();
+    GameObject* character = GameObject::Create("Character");
+    for (int i = 0; i < kStrands; ++i) {
+        GameObject* g = GameObject::Create("Hair1_" + std::to_string(i), character->transform());
+        g->SetTag("Hair1");
+        g->transform()->SetLocalPosition({-0.6f + 0.02f * float(i), 0.6f, 0.0f});
+        g->transform()->SetLocalEulerAngles({0.0f, 0.0f, 180.0f});  // hanging down
+        g->transform()->SetLocalScale({0.07f, 1.0f, 1.0f});
+        g->AddComponent<game::HairInfo>();
+        g->AddComponent<engine::MeshFilter>();
+        g->AddComponent<engine::MeshRenderer>();
+    }
+    auto* holder = GameObject::Create("SetupScene")->AddComponent<game::CharacterHolder>();
+    holder->character = character;
+    holder->SetupHair();
+    return holder;
+}
+
+void Regrow(game::CharacterHolder* holder) {
+    for (auto& ref : holder->hairs) {
+        game::Hair* h = ref.Get();
+        h->length = 1.3f;
+        h->ResetHair();
+        h->limitLength();
+        h->UpdatePositions();
+    }
+    for (auto* piece : engine::FindObjectsOfType<game::HairCutoff>())
+        engine::DestroyImmediate(piece->gameObject());
+}
+
+// The stroke frame that crosses every strand, 0.5 below the roots.
+void BM_ScissorStrokeAcross60Strands(benchmark::State& state) {
+    engine::HeadlessHarness harness;
+    game::CharacterHolder* holder = MakeHead();
+    game::ToolCut cut;
+    cut.Initialize();
+    cut.c = holder;
+    const Vector3 from{-0.8f, 0.1f, 0.0f}, to{0.8f, 0.1f, 0.0f};
+    std::uint64_t allocs = 0;
+    std::int64_t frames = 0, strandsCut = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Regrow(holder);
+        harness.Step(1);  // deferred destruction of last frame's pieces and puffs
+        cut.SetActive(false);
+        cut.Action(from, from, 0.016f);  // the stroke's first frame, away from the hair
+        const std::uint64_t before = bench::AllocationCount();
+        state.ResumeTiming();
+        cut.Action(to, from, 0.016f);
+        holder->ReloadData();
+        state.PauseTiming();
+        allocs += bench::AllocationCount() - before;
+        for (auto& ref : holder->hairs)
+            strandsCut += ref.Get()->length < 1.3f;
+        state.ResumeTiming();
+        ++frames;
+    }
+    state.counters["strands_cut"] = double(strandsCut) / double(frames ? frames : 1);
+    state.counters["allocs_per_frame"] = double(allocs) / double(frames ? frames : 1);
+}
+BENCHMARK(BM_ScissorStrokeAcross60Strands)->Unit(benchmark::kMicrosecond);
+
+// A frame of a running stroke beside the hair: every strand is tested and none is cut.
+void BM_ScissorStrokeMissing60Strands(benchmark::State& state) {
+    engine::HeadlessHarness harness;
+    game::CharacterHolder* holder = MakeHead();
+    game::ToolCut cut;
+    cut.Initialize();
+    cut.c = holder;
+    cut.Action({2.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, 0.016f);
+    const std::uint64_t before = bench::AllocationCount();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        cut.Action({2.0f, 0.5f, 0.0f}, {2.0f, 0.0f, 0.0f}, 0.016f);
+        holder->ReloadData();
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        double(bench::AllocationCount() - before) / double(frames ? frames : 1);
+}
+BENCHMARK(BM_ScissorStrokeMissing60Strands)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

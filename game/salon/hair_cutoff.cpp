@@ -1,0 +1,102 @@
+#include "game/salon/hair_cutoff.h"
+
+#include <algorithm>
+
+#include "engine/animation/tween.h"
+#include "engine/core/random.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "game/salon/custom_line_renderer.h"
+#include "game/salon/hair.h"
+
+namespace game {
+
+using engine::Vector3;
+
+void HairCutoff::InstallHook() {
+    Hair::hooks.playCutoff = [](Hair& hair, int startIndex) { Spawn(hair, startIndex); };
+}
+
+HairCutoff* HairCutoff::Spawn(Hair& hair, int startIndex) {
+    if (!hair.customLineRenderer) return nullptr;
+    engine::GameObject* g = engine::GameObject::Create("HairCutoff");
+    auto* piece = g->AddComponent<HairCutoff>();
+    piece->lineRenderer = hair.customLineRenderer;
+    piece->startIndex = startIndex;
+    piece->StartAnimating();
+    return piece;
+}
+
+void HairCutoff::StartAnimating() {
+    CustomLineRenderer* line = lineRenderer;
+    const int n = line->vertexCount;
+    indexOffset = line->indexOffset;
+    engine::Transform* strand = line->transform();
+    transform()->SetPosition(strand->position());
+    transform()->SetRotation(strand->rotation());
+
+    mesh_ = std::make_shared<engine::Mesh>();
+    mesh_->name = "HairCutoff";
+    const int m = std::max(2 * n - startIndex, 0);
+    const std::size_t from = std::size_t(indexOffset + startIndex);
+    const auto& vertices = line->vertices();
+    const auto& colors = line->colors();
+    const auto& uv = line->uv();
+    mesh_->vertices.assign(vertices.begin() + std::ptrdiff_t(from),
+                           vertices.begin() + std::ptrdiff_t(from) + m);
+    mesh_->colors32.assign(colors.begin() + std::ptrdiff_t(from),
+                           colors.begin() + std::ptrdiff_t(from) + m);
+    mesh_->uv.assign(uv.begin() + std::ptrdiff_t(from), uv.begin() + std::ptrdiff_t(from) + m);
+    // A strip: every three consecutive vertices make a triangle.
+    for (int i = 0; i + 2 < m; ++i) {
+        mesh_->triangles.push_back(std::uint32_t(i));
+        mesh_->triangles.push_back(std::uint32_t(i + 1));
+        mesh_->triangles.push_back(std::uint32_t(i + 2));
+    }
+    mesh_->RecalculateBounds();
+    mesh_->MarkChanged();
+
+    auto* filter = gameObject()->AddComponent<engine::MeshFilter>();
+    filter->mesh = mesh_;
+    auto* renderer = gameObject()->AddComponent<engine::MeshRenderer>();
+    renderer->material = CustomLineRenderer::mat;
+    filter_ = filter;
+    renderer_ = renderer;
+
+    const float r1 = engine::Random::value();
+    const float r2 = engine::Random::value();
+    const float r3 = engine::Random::value();
+    const Vector3 at = transform()->position();
+    const float x = at.x + 0.1f * r2 - 0.05f;
+    engine::Ref<HairCutoff> self(this);
+    engine::TweenOptions fall;
+    fall.duration = kFallSeconds;
+    fall.ease = engine::Ease::QuadOut;
+    fall.name = "MoveHair";
+    fall.moveToPath = false;
+    fall.onComplete = [self] {
+        if (HairCutoff* live = self.Get()) live->RemoveMe();
+    };
+    engine::Tween::MoveAlongPath(gameObject(),
+                                 {{x, at.y + 0.01f * r1, at.z}, {x, at.y - kFallDistance, at.z}},
+                                 std::move(fall));
+    engine::TweenOptions turn;
+    turn.duration = kTurnSeconds;
+    turn.ease = engine::Ease::QuadIn;
+    engine::Tween::RotateBy(gameObject(), {0.0f, 0.0f, (r3 - 0.5f) * 360.0f}, std::move(turn));
+}
+
+void HairCutoff::RemoveMe() {
+    mesh_.reset();
+    if (engine::MeshFilter* f = filter_.Get()) {
+        f->mesh.reset();
+        engine::Destroy(f);
+    }
+    if (engine::MeshRenderer* r = renderer_.Get()) engine::Destroy(r);
+    engine::Destroy(gameObject());
+}
+
+}  // namespace game

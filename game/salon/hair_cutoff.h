@@ -1,0 +1,49 @@
+#pragma once
+// HairCutoff: the piece of a strand that falls away after a cut. It copies the strand's ribbon
+// from the cut on (before the strand is resampled) into a small mesh of its own on a new object,
+// drifts down 2.8 units over 1.4 s while it turns, then destroys everything it made.
+#include <memory>
+
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+class Mesh;
+class MeshFilter;
+class MeshRenderer;
+}  // namespace engine
+
+namespace game {
+
+class CustomLineRenderer;
+class Hair;
+
+class HairCutoff : public engine::Component {
+public:
+    static constexpr float kFallSeconds = 1.4f;
+    static constexpr float kFallDistance = 2.8f;
+    static constexpr float kTurnSeconds = 1.0f;
+
+    // Lets strands start falling pieces (Hair::PlayHairCutoffFromIndex); the scissors call it.
+    static void InstallHook();
+    // A new object with a piece of hair's ribbon from vertex startIndex on, already falling.
+    static HairCutoff* Spawn(Hair& hair, int startIndex);
+
+    // Builds the piece's mesh from the strand's shared arrays and starts its fall.
+    void StartAnimating();
+    // Destroys the piece's mesh, mesh filter, mesh renderer and object; the fall ends with it.
+    void RemoveMe();
+
+    CustomLineRenderer* lineRenderer = nullptr;  // the cut strand's ribbon; read at start only
+    int startIndex = 0;   // first ribbon vertex of the piece: 2 x the drawn point at the cut
+    int indexOffset = 0;  // the strand's offset in the shared arrays, copied at start
+
+    const std::shared_ptr<engine::Mesh>& mesh() const { return mesh_; }
+
+private:
+    std::shared_ptr<engine::Mesh> mesh_;
+    engine::Ref<engine::MeshFilter> filter_;
+    engine::Ref<engine::MeshRenderer> renderer_;
+};
+
+}  // namespace game

@@ -1,0 +1,130 @@
+#include "game/salon/save_hair.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/gui/gui.h"
+#include "engine/prefs/persistent_data.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "game/salon/character_holder.h"
+#include "game/salon/custom_line_renderer.h"
+#include "game/salon/hair.h"
+#include "game/salon/hair_save_data.h"
+#include "game/salon/scene_object_utils.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kMaxStoredFactor = 0.96f;  // the atlas's last frames are kept for tools
+
+}  // namespace
+
+int SaveHair::LoadHaircutIntoCharacterHolder(CharacterHolder& characterHolder,
+                                             std::string_view haircutName) {
+    const std::string path = "HairCuts/" + std::string(haircutName);
+    auto asset = engine::Resources::Load<engine::TextAsset>(path);
+    if (!asset) {
+        engine::Log::Warning("[salon] no haircut \"" + path + "\"; the template's hair stays");
+        return 0;
+    }
+    return ApplyHaircut(characterHolder, asset->bytes, path);
+}
+
+int SaveHair::ApplyHaircut(CharacterHolder& characterHolder, std::span<const std::uint8_t> bytes,
+                           std::string_view source) {
+    const HaircutFile file = HaircutFile::Parse(bytes);
+    if (!file.error.empty())
+        engine::Log::Warning("[salon] haircut \"" + std::string(source) + "\": record " +
+                             std::to_string(file.badRecord + 1) + " " + file.error + "; " +
+                             std::to_string(file.records.size()) +
+                             " whole records used, the rest ignored");
+    engine::GameObject* character = characterHolder.character.Get();
+    if (!character) return 0;
+    int c = 0;
+    for (const HairSaveData& record : file.records) {
+        engine::Transform* t =
+            SceneObjectUtils::findChildNamed(record.name, character->transform());
+        Hair* hair = t ? t->gameObject()->GetComponent<Hair>() : nullptr;
+        if (!hair) continue;
+        hair->p = record.p;
+        hair->tipColor = record.tipColor;
+        hair->baseColor = record.baseColor;
+        hair->centerColor1 = record.centerColor1;
+        hair->centerColor2 = record.centerColor2;
+        hair->curlFactor = record.curlFactor;
+        hair->frizzFactor = record.frizzFactor;
+        hair->length = record.length;
+        hair->isShaved = record.isShaved;
+        // Applied strands alternate their texture side, starting flipped.
+        if (hair->customLineRenderer) hair->customLineRenderer->flipped = (c % 2 == 0);
+        hair->ensureMinimumLength();
+        hair->limitLength();
+        hair->curlFactor = std::min(hair->curlFactor, kMaxStoredFactor);
+        hair->frizzFactor = std::min(hair->frizzFactor, kMaxStoredFactor);
+        hair->updateCurlFactor();
+        hair->UpdateColors();
+        hair->UpdatePositions();
+        ++c;
+    }
+    characterHolder.ReloadData();
+    return c;
+}
+
+bool SaveHair::SaveHaircut() {
+    const std::string path = engine::PersistentData::Path() + "/" + kFileName;
+    engine::GameObject* setup = engine::GameObject::Find("SetupScene");
+    CharacterHolder* holder = setup ? setup->GetComponent<CharacterHolder>() : nullptr;
+    if (!holder) {
+        engine::Log::Warning("[salon] no character holder on \"SetupScene\"; nothing saved");
+        return false;
+    }
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    holder->ReloadData();
+
+    std::vector<std::uint8_t> bytes;
+    for (auto& ref : holder->hairs) {
+        Hair* hair = ref.Get();
+        if (!hair) continue;
+        HairSaveData d;
+        d.name = hair->gameObject()->name();
+        d.length = hair->length;
+        d.p = hair->p;
+        d.baseColor = hair->baseColor;
+        d.tipColor = hair->tipColor;
+        d.centerColor1 = hair->centerColor1;
+        d.centerColor2 = hair->centerColor2;
+        d.frizzFactor = hair->frizzFactor;
+        d.curlFactor = hair->curlFactor;
+        d.isShaved = hair->isShaved;
+        d.WriteToBinary(bytes);
+    }
+
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        engine::Log::Warning("[salon] cannot create \"" + path + "\"");
+        return false;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    // Closed also when writing failed; a failed close loses buffered bytes too.
+    const bool closed = std::fclose(f) == 0;
+    if (!written || !closed) {
+        engine::Log::Warning("[salon] writing \"" + path + "\" failed");
+        return false;
+    }
+    engine::Log::Info("[salon] saved " + std::to_string(holder->hairs.size()) + " strands to " +
+                      path);
+    return true;
+}
+
+void SaveHair::OnGUI() {
+    if (showSaveButton && engine::GUI::Button(engine::Rect(10, 10, 100, 30), "Save")) SaveHaircut();
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include "game/salon/tool_implementation.h"
+
+#include "game/salon/character_holder.h"
+#include "game/salon/finger_utils.h"
+
+namespace game {
+
+using engine::Vector2;
+
+float ToolImplementation::mouseDistance(Vector2 mousePosition, Vector2 previousMousePosition) {
+    return glm::distance(FingerUtils::GetWorldPos(mousePosition),
+                         FingerUtils::GetWorldPos(previousMousePosition));
+}
+
+float ToolImplementation::direction(Vector2 pi, Vector2 pj, Vector2 pk) {
+    const Vector2 a = pk - pi;
+    const Vector2 b = pj - pi;
+    return a.x * b.y - a.y * b.x;
+}
+
+bool ToolImplementation::segmentsIntersect(Vector2 p1, Vector2 p2, Vector2 p3, Vector2 p4) {
+    const float d1 = direction(p3, p4, p1);
+    const float d2 = direction(p3, p4, p2);
+    const float d3 = direction(p1, p2, p3);
+    const float d4 = direction(p1, p2, p4);
+    // Strictly opposite signs: a zero (touching, collinear) never counts.
+    return ((d1 > 0.0f && d2 < 0.0f) || (d1 < 0.0f && d2 > 0.0f)) &&
+           ((d3 > 0.0f && d4 < 0.0f) || (d3 < 0.0f && d4 > 0.0f));
+}
+
+void ToolImplementation::PlayIdleAnimation() {
+    // The character's animation controller is not part of the salon yet; until it is,
+    // characterAnimation stays empty and there is nothing to ask.
+    if (!c || !c->characterAnimation) return;
+}
+
+}  // namespace game
