@@ -17,9 +17,7 @@ void StylingDevKeys::Update() {
         {engine::KeyCode::F, kFrizz},
     };
     for (const Key& k : kKeys) {
-        if (!engine::Input::GetKeyDown(k.key)) continue;
-        SharedGameState& state = SharedGameState::Instance();
-        state.setActiveTool(state.activeTool() == k.tool ? kNoTool : k.tool);
+        if (engine::Input::GetKeyDown(k.key)) SharedGameState::Instance().setActiveTool(k.tool);
     }
 }
 

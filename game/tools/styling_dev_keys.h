@@ -1,7 +1,7 @@
 #pragma once
 // StylingDevKeys: development only, until the tools table can hand out the styling tools, like
-// the scissors' S key. C picks the comb, U the curler, T the straightener, F the frizz tool; the
-// same key again puts the tool away.
+// the scissors' S key. C picks the comb (the tool in hand at start), U the curler, T the
+// straightener, F the frizz tool.
 #include "engine/scene/component.h"
 
 namespace game {
