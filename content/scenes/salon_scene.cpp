@@ -10,6 +10,7 @@
 #include "content/scenes/scissors_objects.h"
 #include "content/sounds/register_sounds.h"
 #include "content/sounds/sound_names.h"
+#include "content/tools/curl_steam_particle.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"
@@ -168,6 +169,7 @@ void BuildSalonScene() {
     Node("Debug")->SetActive(false);
     BuildTable(material);
     AddScissorsObjects();
+    AddCurlSteamParticle();
 
     // The character hangs under the rig, so it rides along with the camera.
     auto* setup = Node("SetupScene")->AddComponent<game::SetupScene>();
