@@ -20,6 +20,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "game/accessories/accessories.h"
+#include "game/salon/save_hair.h"
 #include "game/salon/setup_scene.h"
 #include "game/tools/tool_sounds.h"
 #include "game/tools/tools_table.h"
@@ -166,7 +167,7 @@ void BuildSalonScene() {
 
     BuildSounds();
     Node("BubbleParticlesHolder");
-    Node("Debug")->SetActive(false);
+    Node("Debug")->SetActive(game::SaveHair::developerSwitch);  // on only for the save tool
     BuildTable(material);
     AddScissorsObjects();
     AddCurlSteamParticle();

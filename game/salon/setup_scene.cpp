@@ -49,7 +49,9 @@ void SetupScene::Setup() {
     if (!IgnoreHaircut)
         SaveHair::LoadHaircutIntoCharacterHolder(*holder,
                                                  SharedGameState::Instance().currentHaircut);
-    gameObject()->AddComponent<SaveHair>()->showSaveButton = SaveHair::developerSwitch;
+    // The save tool lives on "Debug" and only while it is switched on (Find sees active objects).
+    if (GameObject* debug = GameObject::Find("Debug"))
+        debug->AddComponent<SaveHair>()->showSaveButton = SaveHair::developerSwitch;
 
     GameObject* handlerObject = GameObject::Create("TouchHandler");
     ToolsTable* table = nullptr;

@@ -1,5 +1,6 @@
 #include "game/salon/tool_implementation.h"
 
+#include "game/character/character_animation.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/finger_utils.h"
 
@@ -29,9 +30,8 @@ bool ToolImplementation::segmentsIntersect(Vector2 p1, Vector2 p2, Vector2 p3, V
 }
 
 void ToolImplementation::PlayIdleAnimation() {
-    // The character's animation controller is not part of the salon yet; until it is,
-    // characterAnimation stays empty and there is nothing to ask.
-    if (!c || !c->characterAnimation) return;
+    if (!c) return;
+    if (CharacterAnimation* animation = c->characterAnimation.Get()) animation->PlayIdleAnimation();
 }
 
 }  // namespace game

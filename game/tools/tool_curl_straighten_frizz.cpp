@@ -3,6 +3,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/character/character_animation.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/hair.h"
 #include "game/tools/tool_sounds.h"
@@ -52,9 +53,9 @@ bool ToolCurlStraightenFrizz::IsHit(const Vector3& mousePosition, const Hair& ha
 }
 
 void ToolCurlStraightenFrizz::PlayStyleAnimation() {
-    // The character's animation controller is not in the salon yet; until it is,
-    // characterAnimation stays empty and there is no pose to ask for.
-    if (!c || !c->characterAnimation) return;
+    if (!c) return;
+    if (CharacterAnimation* animation = c->characterAnimation.Get())
+        animation->PlayStyleAnimation();
 }
 
 ToolSounds* ToolCurlStraightenFrizz::Sounds() {

@@ -10,6 +10,7 @@
 #include "game/salon/character_holder.h"
 #include "game/salon/dev_drag_hair.h"
 #include "game/salon/hair.h"
+#include "game/salon/save_hair.h"
 #include "game/salon/setup_scene.h"
 #include "game/salon/shared_game_state.h"
 #include "game/salon/touch_handler.h"
@@ -74,6 +75,22 @@ TEST(SetupSceneTest, ASalonWithoutATableStillGetsADispatcher) {
     EXPECT_EQ(handler->characterHolder.Get(),
               w.setup->gameObject()->GetComponent<game::CharacterHolder>());
     EXPECT_FALSE(handler->toolsTable);
+}
+
+TEST(SetupSceneTest, TheSaveToolComesOnlyWithAnActiveDebugObject) {
+    for (bool debugActive : {false, true}) {
+        SalonWorld w;
+        engine::Ref<GameObject> debug;  // Find sees active objects only
+        for (const auto& go : engine::World::Get().objects())
+            if (go->name() == "Debug") debug = go.get();
+        ASSERT_TRUE(debug);
+        debug->SetActive(debugActive);
+        w.harness.Step();
+        EXPECT_EQ(engine::FindObjectsOfType<game::SaveHair>(true).size(), debugActive ? 1u : 0u);
+        if (debugActive) {
+            EXPECT_NE(debug->GetComponent<game::SaveHair>(), nullptr);
+        }
+    }
 }
 
 TEST(SetupSceneTest, AMissingCharacterTemplateLeavesTheSalonEmpty) {
