@@ -93,12 +93,12 @@ void Slot(ShapeBuilder& s, float z) {
 }
 
 void Glow(ShapeBuilder& s, float z) {
-    s.Ellipse({0.0f, 0.0f}, {0.56f, 0.36f}, pal::Lighten(pal::kMirrorFrame, 0.6f), z);
-    s.Ellipse({0.0f, 0.0f}, {0.46f, 0.29f}, pal::Lighten(pal::kMirrorFrame, 0.75f), z + 0.002f);
+    s.Ellipse({0.0f, 0.0f}, {0.7f, 0.48f}, pal::Lighten(pal::kMirrorFrame, 0.6f), z);
+    s.Ellipse({0.0f, 0.0f}, {0.58f, 0.39f}, pal::Lighten(pal::kMirrorFrame, 0.75f), z + 0.002f);
 }
 
 void SelectedMarker(ShapeBuilder& s, float z) {
-    s.Ellipse({0.0f, 0.0f}, {0.48f, 0.07f}, pal::Lighten(pal::kAccentBlue, 0.35f), z);
+    s.Ellipse({0.0f, 0.0f}, {0.6f, 0.09f}, pal::Lighten(pal::kAccentBlue, 0.35f), z);
 }
 
 void PageDot(ShapeBuilder& s, float z) {

@@ -25,16 +25,17 @@ using engine::Vector3;
 namespace pal = palette;
 using ModelFn = void (*)(ShapeBuilder&, float);
 
-// World layout, matching the salon camera (orthographic, 2.6 units half height, rig at y 0.8):
-// the view ends at y -1.8 and the table top at -0.95, so the strip is a sixth of the screen.
+// World layout, matching the salon camera (orthographic, 2.6 units half height, centred on y 0
+// while the rig rests): the table top at -0.95 leaves the lower third of the screen to the strip.
 constexpr float kTableTop = -0.95f;
-constexpr float kViewBottom = -1.8f;
-constexpr float kToolY = -1.3f;                    // tool centres
-constexpr float kToolZ = 0.7f;                     // in front of the table top (0.6)
-constexpr float kToolSpacing = 1.35f;              // five tools fit a 4:3 view
-constexpr Vector3 kToolTarget{1.25f, 0.8f, 0.2f};  // collider: 15 % of the screen height
-constexpr float kMarkerY = -1.57f;
-constexpr float kDotsY = -1.74f;  // world y of the page dots
+constexpr float kViewBottom = -2.6f;
+constexpr float kToolY = -1.6f;                   // tool centres
+constexpr float kToolZ = 0.7f;                    // in front of the table top (0.6)
+constexpr float kToolSpacing = 1.38f;             // five tools fit a 4:3 view
+constexpr Vector3 kToolTarget{1.3f, 1.1f, 0.2f};  // collider: a fifth of the screen height
+constexpr float kModelScale = 1.12f;
+constexpr float kMarkerY = -2.02f;
+constexpr float kDotsY = -2.38f;  // world y of the page dots
 constexpr float kDotSpacing = 0.22f;
 
 GameObject* Node(const char* name, Transform* parent, Vector3 at) {
@@ -98,6 +99,7 @@ void AddTool(const char* name, Transform* page, float x, game::ActiveTool id, Mo
     Shape("Glow", holder->transform(), Vector3(0.0f), tool_models::Glow, -0.04f, material)
         ->SetActive(false);
     GameObject* main = Shape("Model", holder->transform(), Vector3(0.0f), model, 0.0f, material);
+    main->transform()->SetLocalScale(Vector3(kModelScale, kModelScale, 1.0f));
 
     const Clips& clips = SelectionClips();
     auto* holderAnim = holder->AddComponent<engine::Animation>();
