@@ -9,6 +9,7 @@
 #include "content/scenes/scissors_objects.h"
 #include "content/sounds/register_sounds.h"
 #include "content/sounds/sound_names.h"
+#include "content/tools/curl_steam_particle.h"
 #include "content/tools/tools_table_layout.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -159,6 +160,7 @@ void BuildSalonScene() {
     Node("Debug")->SetActive(false);
     BuildTable(material);
     AddScissorsObjects();
+    AddCurlSteamParticle();
 
     // The character hangs under the rig, so it rides along with the camera.
     auto* setup = Node("SetupScene")->AddComponent<game::SetupScene>();

@@ -11,6 +11,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "game/salon/scissors_dev_key.h"
+#include "game/tools/styling_dev_keys.h"
 #include "game/tools/tool_sounds.h"
 
 #ifndef TRESS_CONTENT_DATA_DIR
@@ -80,6 +81,7 @@ void AddScissorsObjects() {
     if (GameObject* sounds = GameObject::Find("Sounds"))
         if (!sounds->GetComponent<game::ToolSounds>()) sounds->AddComponent<game::ToolSounds>();
     GameObject::Create("ScissorsDevKey")->AddComponent<game::ScissorsDevKey>();
+    GameObject::Create("StylingDevKeys")->AddComponent<game::StylingDevKeys>();
 }
 
 }  // namespace content
