@@ -135,6 +135,56 @@ TEST(ToolsTableE2ETest, PickPageComeBackAndDragTheScissorsOntoTheHair) {
     EXPECT_EQ(salon.table->currentPage, styling) << "a drag upwards never pages";
 }
 
+// Sum of how far every strand's tip lies from where it was.
+float TipTravel(const game::CharacterHolder& holder, const std::vector<Vector2>& before) {
+    float sum = 0.0f;
+    for (std::size_t j = 0; j < before.size(); ++j)
+        sum += engine::Distance(holder.hairs[j]->p[3], before[j]);
+    return sum;
+}
+
+TEST(ToolsTableE2ETest, TheCombDraggedFromTheTablePullsTheHairAndThePickedCurlerCurlsIt) {
+    Salon salon;
+    ASSERT_EQ(Active(), game::kComb);
+    std::vector<Vector2> tips;
+    for (auto& h : salon.holder->hairs)
+        tips.push_back(h->p[3]);
+
+    // From the comb on the table up through the side hair and across.
+    const Vector2 start = Salon::OnTool("Comb");
+    const Vector2 side = Salon::Screen({-0.75f, 0.3f, 0.0f}),
+                  across = Salon::Screen({0.1f, 0.3f, 0.0f});
+    Input::QueueFingerDown(0, start);
+    salon.harness.Step();
+    for (int i = 1; i <= 12; ++i) {
+        Input::QueueFingerMove(0, start + (side - start) * (float(i) / 12.0f));
+        salon.harness.Step();
+    }
+    for (int i = 1; i <= 12; ++i) {
+        Input::QueueFingerMove(0, side + (across - side) * (float(i) / 12.0f));
+        salon.harness.Step();
+    }
+    EXPECT_GT(TipTravel(*salon.holder, tips), 0.3f) << "the comb pulled strands along";
+    Input::QueueFingerUp(0, across);
+    salon.harness.Step();
+
+    salon.Tap(Salon::OnTool("Curler"));
+    ASSERT_EQ(Active(), game::kCurl);
+    const Vector2 a = Salon::Screen({-0.9f, 0.5f, 0.0f}), b = Salon::Screen({0.9f, 0.5f, 0.0f});
+    Input::QueueFingerDown(0, a);
+    salon.harness.Step();
+    for (int i = 1; i <= 40; ++i) {
+        Input::QueueFingerMove(0, a + (b - a) * float(i % 20) / 20.0f);
+        salon.harness.Step();
+    }
+    Input::QueueFingerUp(0, b);
+    salon.harness.Step();
+    float curl = 0.0f;
+    for (auto& h : salon.holder->hairs)
+        curl = std::max(curl, h->curlFactor);
+    EXPECT_GT(curl, 0.1f);
+}
+
 TEST(ToolsTableE2ETest, AMouseSessionPagesTheDrawnTable) {
     namespace fs = std::filesystem;
     const std::string dir = ::testing::TempDir();
