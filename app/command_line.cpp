@@ -76,9 +76,6 @@ const std::vector<OptionSpec>& Specs() {
              o.screenshotPath = v;
              return true;
          }},
-        {"--dev-drag-hair", nullptr,
-         "development only: the comb drags the strand points under the finger",
-         [](Options& o, const std::string&) { return o.devDragHair = true; }},
         {"--sound-check", nullptr,
          "play every game sound in turn through the sound device, then exit",
          [](Options& o, const std::string&) { return o.soundCheck = true; }},
