@@ -13,6 +13,8 @@
 
 #include "content/scenes/salon_scene.h"
 #include "content/tools/tools_table_layout.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/platform/headless_harness.h"
 #include "engine/render/camera.h"
@@ -22,6 +24,7 @@
 #include "game/salon/hair.h"
 #include "game/salon/shared_game_state.h"
 #include "game/salon/touch_handler.h"
+#include "game/tools/tool_sounds.h"
 #include "game/tools/tools_table.h"
 
 namespace {
@@ -91,9 +94,17 @@ TEST(ToolsTableE2ETest, PickPageComeBackAndDragTheScissorsOntoTheHair) {
                  {"FrizzTool", game::kFrizz},
                  {"Scissors", game::kCut},
                  {"Comb", game::kComb}};
+    auto* sounds = GameObject::Find("Sounds")->GetComponent<game::ToolSounds>();
+    const auto playing = [&](const char* clip) {
+        for (const auto& source : sounds->reusableAudioSources)
+            if (source && source->isPlaying() && source->clip() && source->clip()->name() == clip)
+                return true;
+        return false;
+    };
     for (const auto& pick : picks) {
         salon.Tap(Salon::OnTool(pick.tool));
         EXPECT_EQ(Active(), pick.id) << pick.tool;
+        EXPECT_TRUE(playing(game::ToolSounds::SelectSoundName(pick.id))) << pick.tool;
     }
     salon.Tap(Salon::OnTool("Scissors"));
     const int styling = salon.table->currentPage;
