@@ -8,12 +8,7 @@
 namespace game {
 
 void ToolGroupTools::Initialize() {
-    if (tools.empty()) {
-        std::vector<Tool*> found;
-        gameObject()->GetComponentsInChildren(found, true);
-        for (Tool* t : found)
-            tools.emplace_back(t);
-    }
+    FillTools();
     selectedTool = FindDefaultTool();
 }
 
@@ -51,17 +46,20 @@ void ToolGroupTools::HighlightTool(Tool* tool) {
 }
 
 void ToolGroupTools::CollectTools() {
-    if (tools.empty()) {
-        std::vector<Tool*> found;
-        gameObject()->GetComponentsInChildren(found, true);
-        for (Tool* t : found)
-            tools.emplace_back(t);
-    }
+    FillTools();
     for (const engine::Ref<Tool>& ref : tools)
         if (Tool* t = ref.Get()) {
             t->gameObject()->SetActive(true);
             t->hideToolMarker = t->toolId == kShower;
         }
+}
+
+void ToolGroupTools::FillTools() {
+    if (!tools.empty()) return;
+    std::vector<Tool*> found;
+    gameObject()->GetComponentsInChildren(found, true);
+    for (Tool* t : found)
+        tools.emplace_back(t);
 }
 
 Tool* ToolGroupTools::FindDefaultTool() const {

@@ -32,6 +32,7 @@ public:
     std::vector<engine::Ref<Tool>> tools;
 
 private:
+    void FillTools();
     Tool* FindDefaultTool() const;
 };
 

@@ -52,47 +52,6 @@ void ToolsTable::Update() {
         glm::mix(v, target, engine::Clamp01(engine::Time::deltaTime() * kRigEaseRate)));
 }
 
-void ToolsTable::SetUp() {
-    if (setUp_) return;
-    setUp_ = true;
-    if (GameObject* sounds = GameObject::Find("Sounds"))
-        toolSounds = sounds->GetComponent<ToolSounds>();
-    for (const auto& dot : paginationMarkers)
-        if (dot) dot->SetActive(false);
-
-    std::vector<ToolGroup*> groups;
-    gameObject()->GetComponentsInChildren(groups, true);
-    for (ToolGroup* group : groups) {
-        group->transform()->SetLocalPosition({group->cameraPosition, 0.0f, 0.0f});
-        group->gameObject()->SetActive(true);
-        if (auto* page = dynamic_cast<ToolGroupTools*>(group)) page->CollectTools();
-    }
-    groups.clear();
-    gameObject()->GetComponentsInChildren(groups, false);
-    std::stable_sort(groups.begin(), groups.end(), [](const ToolGroup* a, const ToolGroup* b) {
-        return a->cameraPosition > b->cameraPosition;
-    });
-    toolGroups.assign(groups.begin(), groups.end());
-
-    markers = paginationMarkers;
-    positions.assign(groups.size(), 0.0f);
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        groups[i]->groupIndex = int(i);
-        positions[i] = groups[i]->transform()->localPosition().x;
-        if (i < markers.size() && markers[i]) markers[i]->SetActive(true);
-    }
-    if (positions.empty()) return;  // a table without pages takes no finger and never scrolls
-
-    GoToClosestPage();
-    if (GameObject* indicator = paginationMarker.Get();
-        indicator && currentPage < int(markers.size()) && markers[currentPage]) {
-        Vector3 p = indicator->transform()->localPosition();
-        p.x = markers[currentPage]->transform()->localPosition().x;
-        indicator->transform()->SetLocalPosition(p);
-    }
-    SelectToolInActiveGroup();
-}
-
 bool ToolsTable::shouldAcceptTouch(int fingerIndex, Vector2 fingerPos) {
     (void)fingerIndex;
     SetUp();
@@ -191,6 +150,47 @@ void ToolsTable::SelectToolInActiveGroup() {
         group->DidSelectGroup();
         PositionMarkerForTool(group->currentToolHolder());
     }
+}
+
+void ToolsTable::SetUp() {
+    if (setUp_) return;
+    setUp_ = true;
+    if (GameObject* sounds = GameObject::Find("Sounds"))
+        toolSounds = sounds->GetComponent<ToolSounds>();
+    for (const auto& dot : paginationMarkers)
+        if (dot) dot->SetActive(false);
+
+    std::vector<ToolGroup*> groups;
+    gameObject()->GetComponentsInChildren(groups, true);
+    for (ToolGroup* group : groups) {
+        group->transform()->SetLocalPosition({group->cameraPosition, 0.0f, 0.0f});
+        group->gameObject()->SetActive(true);
+        if (auto* page = dynamic_cast<ToolGroupTools*>(group)) page->CollectTools();
+    }
+    groups.clear();
+    gameObject()->GetComponentsInChildren(groups, false);
+    std::stable_sort(groups.begin(), groups.end(), [](const ToolGroup* a, const ToolGroup* b) {
+        return a->cameraPosition > b->cameraPosition;
+    });
+    toolGroups.assign(groups.begin(), groups.end());
+
+    markers = paginationMarkers;
+    positions.assign(groups.size(), 0.0f);
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        groups[i]->groupIndex = int(i);
+        positions[i] = groups[i]->transform()->localPosition().x;
+        if (i < markers.size() && markers[i]) markers[i]->SetActive(true);
+    }
+    if (positions.empty()) return;  // a table without pages takes no finger and never scrolls
+
+    GoToClosestPage();
+    if (GameObject* indicator = paginationMarker.Get();
+        indicator && currentPage < int(markers.size()) && markers[currentPage]) {
+        Vector3 p = indicator->transform()->localPosition();
+        p.x = markers[currentPage]->transform()->localPosition().x;
+        indicator->transform()->SetLocalPosition(p);
+    }
+    SelectToolInActiveGroup();
 }
 
 void ToolsTable::DetectSideSwipe() {
