@@ -1,8 +1,11 @@
 #include "app/command_line.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <functional>
+
+#include "content/characters/register_characters.h"
 
 namespace app {
 
@@ -14,6 +17,13 @@ struct OptionSpec {
     const char* help;
     std::function<bool(Options&, const std::string&)> apply;  // false = bad value
 };
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower((unsigned char)a[i]) != std::tolower((unsigned char)b[i])) return false;
+    return true;
+}
 
 bool ParseInt(const std::string& s, long long min, long long max, long long& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -76,6 +86,17 @@ const std::vector<OptionSpec>& Specs() {
              o.screenshotPath = v;
              return true;
          }},
+        {"--character", "NAME", "open the salon with this customer (Pako, Lumi, Bo, Zara, Otto)",
+         [](Options& o, const std::string& v) {
+             // Only a name of the cast: it becomes part of resource paths.
+             for (std::string_view name : content::CharacterNames()) {
+                 if (EqualsIgnoreCase(v, name)) {
+                     o.character = std::string(name);
+                     return true;
+                 }
+             }
+             return false;
+         }},
         {"--sound-check", nullptr,
          "play every game sound in turn through the sound device, then exit",
          [](Options& o, const std::string&) { return o.soundCheck = true; }},
@@ -89,13 +110,6 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v) {
              if (v.empty()) return false;
              o.dumpHaircutPath = v;
-             return true;
-         }},
-        {"--character", "NAME",
-         "development only: open the salon with character NAME (Pako, Lumi, Bo, Zara, Otto)",
-         [](Options& o, const std::string& v) {
-             if (v.empty()) return false;
-             o.character = v;
              return true;
          }},
         {"--haircut", "NAME", "development only: lay stored haircut NAME over the character",

@@ -10,7 +10,9 @@
 #include "app/dump_haircut.h"
 #include "app/sound_check.h"
 #include "content/scenes/salon_scene.h"
+#include "content/sounds/register_sounds.h"
 #include "content/test_scene/test_scene.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
     if (!engine::Display::Open({.title = "Tress"}))
         engine::Log::Warning("[app] no window and no GL context: running without drawing");
 
+    content::RegisterSounds();
     content::RegisterTestScene();
     content::RegisterSalonScene();
     game::SaveHair::developerSwitch = options.showSaveButton;
@@ -109,6 +112,7 @@ int main(int argc, char** argv) {
     }
     engine::Prefs::Save();
     engine::World::Reset();
+    engine::AudioSystem::Shutdown();
     engine::Display::Close();
     engine::Log::Info("ran " + std::to_string(ran) + " frames");
     return status;

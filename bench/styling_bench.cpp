@@ -12,9 +12,11 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/headless_harness.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
+#include "game/common/sound_manager.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/hair.h"
 #include "game/salon/hair_info.h"
@@ -37,7 +39,7 @@ void RegisterClip(const std::string& path) {
 }
 
 // 60 strands hanging side by side from a head, the steam effect and the curler's loop, and a
-// holder that has built its tool table.
+// holder that has built its tool table, under a camera.
 game::CharacterHolder* MakeHead(engine::HeadlessHarness& harness) {
     game::SharedGameState::ResetForTests();
     for (const char* name : {"comb_action_01", "comb_action_02", "comb_action_03", "loop"})
@@ -49,6 +51,12 @@ game::CharacterHolder* MakeHead(engine::HeadlessHarness& harness) {
     curlLoop->SetClip(engine::AudioClip::Load("Sounds/loop"));
     curlLoop->SetLoop(true);
     sounds->curl = curlLoop;
+
+    // The comb's rustle threshold reads finger movement through the main camera.
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform()->SetLocalPosition({0.0f, 0.0f, 10.0f});
+    cameraObject->AddComponent<engine::Camera>();
 
     GameObject* character = GameObject::Create("Character");
     for (int i = 0; i < kStrands; ++i) {
@@ -111,6 +119,34 @@ void BM_CombStrokeThrough60Strands(benchmark::State& state) {
     state.counters["allocs_per_frame"] = double(allocs) / double(frames ? frames : 1);
 }
 BENCHMARK(BM_CombStrokeThrough60Strands)->Unit(benchmark::kMicrosecond);
+
+// The comb frame in which a rustle starts (the last one has ended): the same stroke frame plus
+// picking and starting one comb clip through the sound manager.
+void BM_CombStrokeFrameStartingTheRustle(benchmark::State& state) {
+    engine::HeadlessHarness harness;
+    game::CharacterHolder* holder = MakeHead(harness);
+    game::ToolImplementation* comb = holder->toolImplementation(game::kComb);
+    Straighten(holder);
+    const Vector3 left{-0.05f, 0.1f, 0.0f}, right{0.05f, 0.1f, 0.0f};
+    comb->Action(right, left, 0.016f);
+    std::int64_t frames = 0;
+    std::uint64_t allocs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (frames % 64 == 0) Straighten(holder);
+        for (const auto& source : game::SoundManager::SharedInstance().reusableAudioSources())
+            if (source) source->Stop();
+        state.ResumeTiming();
+        const std::uint64_t before = bench::AllocationCount();
+        const bool odd = frames % 2;
+        comb->Action(odd ? left : right, odd ? right : left, 0.016f);
+        holder->ReloadData();
+        allocs += bench::AllocationCount() - before;
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = double(allocs) / double(frames ? frames : 1);
+}
+BENCHMARK(BM_CombStrokeFrameStartingTheRustle)->Unit(benchmark::kMicrosecond);
 
 // A frame of a curler stroke held in the middle of the hair: strands within reach curl, the
 // loop hums, the steam follows the finger.

@@ -5,6 +5,7 @@
 #include "content/art/palette.h"
 #include "content/art/shape_builder.h"
 #include "content/characters/register_characters.h"
+#include "content/characters/voices.h"
 #include "content/hair/hair_material.h"
 #include "content/scenes/scissors_objects.h"
 #include "content/sounds/register_sounds.h"
@@ -170,6 +171,7 @@ void BuildSalonScene() {
 void RegisterSalonScene() {
     RegisterCharacters();
     RegisterSounds();
+    RegisterCharacterVoices();
     HairMaterial::Register();
     engine::SceneManager::Register(kSalonSceneName, [] { BuildSalonScene(); });
 }

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "content/art/palette.h"
-#include "content/sounds/register_sounds.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/particle_system_renderer.h"
 #include "engine/render/line_renderer.h"
@@ -58,8 +57,6 @@ GameObject* BuildShaveParticle() {
 void RegisterScissorsResources() {
     if (!engine::Resources::Exists("Particles/ShaveParticle"))
         engine::Resources::RegisterPrefab("Particles/ShaveParticle", BuildShaveParticle);
-    // The snip is one of the game's sounds; the salon may not have registered them yet.
-    if (!engine::Resources::Exists("Sounds/scissors_action")) RegisterSounds();
     static bool folderAdded = false;
     if (!folderAdded) engine::Resources::AddSearchFolder(TRESS_CONTENT_DATA_DIR);
     folderAdded = true;

@@ -6,6 +6,7 @@ const std::vector<SoundRecipe>& SoundCatalog() {
     static const std::vector<SoundRecipe> catalog = [] {
         std::vector<SoundRecipe> all;
         AddToolSoundRecipes(all);
+        AddSalonLoopRecipes(all);
         AddSceneSoundRecipes(all);
         AddVoiceSoundRecipes(all);
         return all;

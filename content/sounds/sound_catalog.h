@@ -19,6 +19,7 @@ struct SoundRecipe {
 
 // The recipe groups, one file each.
 void AddToolSoundRecipes(std::vector<SoundRecipe>& out);
+void AddSalonLoopRecipes(std::vector<SoundRecipe>& out);
 void AddSceneSoundRecipes(std::vector<SoundRecipe>& out);
 void AddVoiceSoundRecipes(std::vector<SoundRecipe>& out);
 

@@ -1,67 +1,14 @@
-// The tools' sounds: the select blips, the action variants and the salon's looping sources.
+// The tools' sounds: the select blips and the action variants.
 #include <cmath>
 
-#include "content/sounds/sound_catalog.h"
-#include "content/sounds/sound_names.h"
+#include "content/sounds/recipe_parts.h"
 
 namespace content {
 
 namespace {
+using namespace recipes;
 using synth::AddNoise;
 using synth::AddTone;
-using synth::Buffer;
-using synth::Filter;
-using synth::Noise;
-using synth::Periodic;
-using synth::Rng;
-using synth::Tone;
-
-// A soft wooden pluck, the base of most select sounds.
-Tone Pluck(float f, float seconds = 0.16f, float gain = 0.5f) {
-    Tone t;
-    t.f0 = t.f1 = f;
-    t.seconds = seconds;
-    t.attack = 0.004f;
-    t.release = 0.04f;
-    t.decay = seconds * 0.35f;
-    t.brightness = 0.25f;
-    t.partial = 4.0f;
-    t.gain = gain;
-    return t;
-}
-
-Tone Glide(float f0, float f1, float seconds, float gain = 0.5f) {
-    Tone t;
-    t.f0 = f0;
-    t.f1 = f1;
-    t.seconds = seconds;
-    t.attack = 0.01f;
-    t.release = seconds * 0.4f;
-    t.brightness = 0.2f;
-    t.gain = gain;
-    return t;
-}
-
-Noise Puff(float seconds, float cutoff0, float cutoff1, float gain, Filter f = Filter::kBand) {
-    Noise n;
-    n.seconds = seconds;
-    n.cutoff0 = cutoff0;
-    n.cutoff1 = cutoff1;
-    n.attack = seconds * 0.2f;
-    n.release = seconds * 0.6f;
-    n.filter = f;
-    n.gain = gain;
-    return n;
-}
-
-// A water drop: a quick rising sine.
-void Bloop(Buffer& b, float at, float f, float gain) {
-    Tone t = Glide(f, f * 2.2f, 0.07f, gain);
-    t.attack = 0.004f;
-    t.release = 0.035f;
-    t.brightness = 0.1f;
-    AddTone(b, at, t);
-}
 
 // A two-note select blip with a touch of the tool's own colour.
 Buffer Select(float f0, float f1) {
@@ -69,66 +16,6 @@ Buffer Select(float f0, float f1) {
     AddTone(b, 0.0f, Pluck(f0, 0.14f, 0.45f));
     AddTone(b, 0.07f, Pluck(f1, 0.2f, 0.5f));
     return b;
-}
-
-// A motor or fan hum that repeats exactly every loopSeconds.
-void Hum(Buffer& b, float loopSeconds, float f, float brightness, float gain, float wobbleHz) {
-    Tone t;
-    t.f0 = t.f1 = Periodic(f, loopSeconds);
-    t.seconds = synth::Length(b);
-    t.attack = t.release = 0.0f;
-    t.harmonics = 6;
-    t.brightness = brightness;
-    t.tremoloHz = Periodic(wobbleHz, loopSeconds);
-    t.tremoloDepth = 0.25f;
-    t.gain = gain;
-    AddTone(b, 0.0f, t);
-}
-
-// Steady noise for a loop, longer than the loop by the crossfade.
-void Bed(Buffer& b, float cutoff, float q, Filter f, float gain, Rng& rng, float tremHz = 0.0f) {
-    Noise n;
-    n.seconds = synth::Length(b);
-    n.attack = n.release = 0.0f;
-    n.cutoff0 = n.cutoff1 = cutoff;
-    n.q = q;
-    n.filter = f;
-    n.gain = gain;
-    n.tremoloHz = tremHz;
-    n.tremoloDepth = tremHz > 0.0f ? 0.4f : 0.0f;
-    AddNoise(b, 0.0f, n, rng);
-}
-
-constexpr float kOverlap = 0.25f;  // seconds crossfaded at a loop's seam
-
-SoundRecipe Loop(const char* path, float seconds, std::function<void(Buffer&, Rng&)> body) {
-    return {path, true,
-            [seconds, body](Rng& rng) {
-                Buffer b = synth::Silence(seconds + kOverlap);
-                body(b, rng);
-                synth::Crossfade(b, seconds);
-                return b;
-            },
-            0.45f};
-}
-
-// Loops of separate events (drops, bubbles) over a steady bed: the events are made past the
-// end and folded back, the bed is crossfaded.
-SoundRecipe EventLoop(const char* path, float seconds, std::function<void(Buffer&, Rng&)> bed,
-                      std::function<void(Buffer&, Rng&)> events) {
-    return {path, true,
-            [seconds, bed, events](Rng& rng) {
-                Buffer b = synth::Silence(seconds + kOverlap);
-                bed(b, rng);
-                synth::Crossfade(b, seconds);
-                Buffer e = synth::Silence(seconds);
-                events(e, rng);
-                synth::FoldTail(e, seconds);
-                for (std::size_t i = 0; i < b.size(); ++i)
-                    b[i] += e[i];
-                return b;
-            },
-            0.45f};
 }
 
 void AddSelects(std::vector<SoundRecipe>& out) {
@@ -302,90 +189,13 @@ void AddActions(std::vector<SoundRecipe>& out) {
                        },
                        0.5f});
     }
-    // The shaver touching hair: a buzzier motor under a crunch of cut hair.
-    out.push_back(Loop("Sounds/shave_action2", 1.0f, [](Buffer& b, Rng& rng) {
-        Hum(b, 1.0f, 140.0f, 0.7f, 0.35f, 12.0f);
-        Bed(b, 2500.0f, 0.8f, Filter::kBand, 0.25f, rng, 24.0f);
-    }));
 }
 
-void AddLoops(std::vector<SoundRecipe>& out) {
-    out.push_back(Loop(sounds::kShaverMotor, 1.0f, [](Buffer& b, Rng& rng) {
-        Hum(b, 1.0f, 110.0f, 0.55f, 0.5f, 8.0f);
-        Bed(b, 900.0f, 0.7f, Filter::kLow, 0.08f, rng);
-    }));
-    out.push_back(Loop(sounds::kBlowDryer, 2.0f, [](Buffer& b, Rng& rng) {
-        Bed(b, 1300.0f, 0.6f, Filter::kLow, 0.5f, rng);
-        Hum(b, 2.0f, 190.0f, 0.3f, 0.12f, 3.0f);
-    }));
-    out.push_back(Loop(sounds::kRunningWater, 2.0f, [](Buffer& b, Rng& rng) {
-        Bed(b, 1800.0f, 0.5f, Filter::kBand, 0.45f, rng);
-        Bed(b, 500.0f, 0.7f, Filter::kLow, 0.2f, rng, 6.0f);
-    }));
-    out.push_back(Loop(sounds::kGrowTonic, 2.0f, [](Buffer& b, Rng&) {
-        // A warm shimmering chord; every note completes whole cycles in the loop.
-        for (float f : {523.25f, 659.25f, 783.99f}) {
-            Tone t;
-            t.f0 = t.f1 = Periodic(f, 2.0f);
-            t.seconds = synth::Length(b);
-            t.attack = t.release = 0.0f;
-            t.brightness = 0.15f;
-            t.tremoloHz = Periodic(f / 130.0f, 2.0f);
-            t.tremoloDepth = 0.6f;
-            t.gain = 0.3f;
-            AddTone(b, 0.0f, t);
-        }
-    }));
-    out.push_back(Loop(sounds::kSpray, 1.0f, [](Buffer& b, Rng& rng) {
-        Bed(b, 2800.0f, 0.6f, Filter::kBand, 0.5f, rng);
-    }));
-    out.push_back(Loop(sounds::kCurlerSteam, 2.0f, [](Buffer& b, Rng& rng) {
-        Bed(b, 1600.0f, 0.7f, Filter::kBand, 0.3f, rng, 2.0f);
-        Bed(b, 400.0f, 0.8f, Filter::kLow, 0.15f, rng);
-    }));
-    out.push_back(Loop(sounds::kStraightener, 1.5f, [](Buffer& b, Rng& rng) {
-        Bed(b, 1100.0f, 0.9f, Filter::kBand, 0.35f, rng, 10.0f);
-        Hum(b, 1.5f, 220.0f, 0.2f, 0.08f, 2.0f);
-    }));
-    out.push_back(Loop(sounds::kFrizzTool, 2.0f, [](Buffer& b, Rng& rng) {
-        Tone t;
-        t.f0 = t.f1 = Periodic(260.0f, 2.0f);
-        t.seconds = synth::Length(b);
-        t.attack = t.release = 0.0f;
-        t.brightness = 0.35f;
-        t.vibratoHz = Periodic(7.0f, 2.0f);
-        t.vibratoDepth = 0.06f;
-        t.tremoloHz = Periodic(4.0f, 2.0f);
-        t.tremoloDepth = 0.5f;
-        t.gain = 0.4f;
-        AddTone(b, 0.0f, t);
-        Bed(b, 3000.0f, 1.5f, Filter::kBand, 0.08f, rng, 14.0f);
-    }));
-    out.push_back(EventLoop(
-        sounds::kShampooLoop, 2.0f,
-        [](Buffer& b, Rng& rng) { Bed(b, 600.0f, 0.7f, Filter::kLow, 0.12f, rng); },
-        [](Buffer& b, Rng& rng) {
-            for (int k = 0; k < 10; ++k)
-                Bloop(b, 0.2f * float(k) + 0.1f * rng.Uniform(), 350.0f + 450.0f * rng.Uniform(),
-                      0.3f);
-        }));
-    out.push_back(EventLoop(
-        sounds::kWaterOnHead, 2.0f,
-        [](Buffer& b, Rng& rng) { Bed(b, 900.0f, 0.6f, Filter::kLow, 0.25f, rng); },
-        [](Buffer& b, Rng& rng) {
-            for (int k = 0; k < 28; ++k) {
-                Noise drop = Puff(0.03f, 2200.0f, 1500.0f, 0.25f);
-                drop.q = 2.0f;
-                AddNoise(b, 2.0f * float(k) / 28.0f + 0.05f * rng.Uniform(), drop, rng);
-            }
-        }));
-}
 }  // namespace
 
 void AddToolSoundRecipes(std::vector<SoundRecipe>& out) {
     AddSelects(out);
     AddActions(out);
-    AddLoops(out);
 }
 
 }  // namespace content

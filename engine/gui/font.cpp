@@ -38,6 +38,29 @@ std::string FcMatch(const char* family) {
                : std::string();
 }
 
+std::uint32_t Be(const std::vector<std::uint8_t>& d, std::size_t at, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i)
+        v = (v << 8) | d[at + std::size_t(i)];
+    return v;
+}
+
+// stb_truetype trusts its input and reads wherever the file's tables point: check that the file
+// is a single TrueType font whose table directory and tables lie inside it.
+bool TableDirectoryFits(const std::vector<std::uint8_t>& d) {
+    if (d.size() < 12) return false;
+    const std::uint32_t version = Be(d, 0, 4);
+    if (version != 0x00010000u && version != 0x74727565u) return false;  // 1.0 or 'true'
+    const std::size_t tables = Be(d, 4, 2);
+    if (tables == 0 || 12 + tables * 16 > d.size()) return false;
+    for (std::size_t t = 0; t < tables; ++t) {
+        const std::size_t rec = 12 + t * 16;
+        const std::uint64_t offset = Be(d, rec + 8, 4), length = Be(d, rec + 12, 4);
+        if (offset + length > d.size()) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::shared_ptr<Font> Font::Load(const std::string& path) {
@@ -50,9 +73,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
     font->path_ = path;
     font->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     stbtt_fontinfo info;
-    const int offset = stbtt_GetFontOffsetForIndex(font->data_.data(), 0);
-    if (font->data_.size() < 12 || offset < 0 ||
-        !stbtt_InitFont(&info, font->data_.data(), offset)) {
+    if (!TableDirectoryFits(font->data_) || !stbtt_InitFont(&info, font->data_.data(), 0)) {
         Log::Warning("[gui] '" + path + "' is not a TrueType font");
         return nullptr;
     }
@@ -97,7 +118,7 @@ Font::Baked& Font::BakedFor(int pixelSize) {
     if (it != sizes_.end()) return it->second;
     Baked& baked = sizes_[pixelSize];
     stbtt_fontinfo info;
-    stbtt_InitFont(&info, data_.data(), stbtt_GetFontOffsetForIndex(data_.data(), 0));
+    stbtt_InitFont(&info, data_.data(), 0);
     const float scale = stbtt_ScaleForPixelHeight(&info, float(pixelSize));
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
@@ -109,9 +130,8 @@ Font::Baked& Font::BakedFor(int pixelSize) {
     std::vector<std::uint8_t> bitmap;
     for (;; side *= 2) {
         bitmap.assign(std::size_t(side) * std::size_t(side), 0);
-        int r = stbtt_BakeFontBitmap(data_.data(), stbtt_GetFontOffsetForIndex(data_.data(), 0),
-                                     float(pixelSize), bitmap.data(), side, side, kFirst, kCount,
-                                     chars.data());
+        int r = stbtt_BakeFontBitmap(data_.data(), 0, float(pixelSize), bitmap.data(), side, side,
+                                     kFirst, kCount, chars.data());
         if (r > 0 || side >= 4096) break;
     }
     // The bitmap's first row is its top; textures keep the bottom row first.

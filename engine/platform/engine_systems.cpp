@@ -46,6 +46,10 @@ void InstallEngineSystems(const EngineSystemsOptions& options) {
                     [] { ParticleSystem::SimulateAll(Time::deltaTime()); });
     // Skinning runs whether or not a camera sees the mesh.
     world.AddSystem(FramePhase::Simulation, "skinning", [] { SkinnedMeshRenderer::SkinAll(); });
+    // Sources keep their state in game time; the device only hears it. Without a device the
+    // null backend stays.
+    if (!options.nullBackends) AudioSystem::SetBackend(OpenALAudioBackend::Open());
+    world.AddSystem(FramePhase::Simulation, "audio", [] { AudioSystem::Update(); });
     world.AddSystem(FramePhase::Render, "cameras", [] { RenderPipeline::RenderFrame(); });
     world.AddSystem(FramePhase::GuiBegin, "gui", [] {
         GUI::BeginFrame();
@@ -53,11 +57,6 @@ void InstallEngineSystems(const EngineSystemsOptions& options) {
     });
     world.AddSystem(FramePhase::GuiEnd, "gui", [] { GUI::EndFrame(); });
     world.AddSystem(FramePhase::Present, "present", [] { Display::Present(); });
-
-    // Sources keep their state in game time; the device only hears it. Without a device the
-    // null backend stays.
-    if (!options.nullBackends) AudioSystem::SetBackend(OpenALAudioBackend::Open());
-    world.AddSystem(FramePhase::Simulation, "audio", [] { AudioSystem::Update(); });
 }
 
 bool EngineSystemsInstalled() {

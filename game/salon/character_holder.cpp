@@ -14,6 +14,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/accessories/accessory.h"
+#include "game/character/character_animation.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/finger_utils.h"
 #include "game/salon/hair.h"
@@ -77,8 +78,8 @@ void CharacterHolder::Start() {
     headCollider = GameObject::Find("HeadCollider");
     if (GameObject* sounds = GameObject::Find("Sounds"))
         toolSounds = sounds->GetComponent<ToolSounds>();
-    // The animation controller is added to the character here once it exists; until then
-    // characterAnimation stays empty and every caller skips it.
+    if (GameObject* body = character.Get())
+        characterAnimation = body->AddComponent<CharacterAnimation>();
 }
 
 void CharacterHolder::Update() {

@@ -22,6 +22,14 @@ TEST(CommandLineTest, ParsesKnownOptionsAndRefusesTheRest) {
         EXPECT_FALSE(app::ParseCommandLine(args).error.empty()) << args[0];
 }
 
+TEST(CommandLineTest, TheCharacterMustBeOneOfTheCast) {
+    EXPECT_EQ(app::ParseCommandLine({"--character", "zara"}).options.character, "Zara");
+    EXPECT_EQ(app::ParseCommandLine({"--character=Otto"}).options.character, "Otto");
+    // The name becomes part of resource paths: nothing else gets through.
+    for (const char* bad : {"", "Nobody", "../Pako", "Pako_Sounds", "Pako/"})
+        EXPECT_FALSE(app::ParseCommandLine({"--character", bad}).error.empty()) << bad;
+}
+
 std::string RunTress(const std::string& args, int* status) {
     std::string out;
     FILE* p = popen((std::string(TRESS_BINARY) + " " + args + " 2>&1").c_str(), "r");

@@ -2,9 +2,11 @@
 // buttons and canvas clicks.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 #include "../render/gl_fixture.h"
+#include "engine/core/log.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/rich_text.h"
@@ -197,6 +199,34 @@ TEST(RichTextTest, TagsSwitchColourAndOtherHashesStay) {
     EXPECT_EQ(a, engine::Color::Black());
     EXPECT_NEAR(b.g, 200.0f / 255.0f, 1e-6f);
     EXPECT_NEAR(b.r, 5.0f / 255.0f, 1e-6f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FontTest, UnreadableOrForeignFilesGiveNoFont) {
+    const std::string dir = ::testing::TempDir();
+    engine::LogCapture log;
+    EXPECT_FALSE(engine::Font::Load(dir + "no-such-font.ttf"));
+    // Empty, short, junk, and a TrueType header whose table directory runs past the end.
+    const std::string badDirectory =
+        std::string("\x00\x01\x00\x00\x00\x40", 6) + std::string(26, '\0');
+    for (const std::string& bytes :
+         {std::string(), std::string("ttf"), std::string(64, 'x'), badDirectory}) {
+        const std::string path = dir + "junk-font.ttf";
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+        EXPECT_FALSE(engine::Font::Load(path)) << bytes.size() << " bytes";
+    }
+    EXPECT_TRUE(log.Contains("[gui]"));
+    // The packaged font is found and measures text.
+    auto font = engine::Font::Default();
+    ASSERT_TRUE(font) << "install fonts-sil-andika";
+    EXPECT_GT(font->Advance('W', 20), font->Advance('i', 20));
+    EXPECT_GT(font->LineHeight(40), font->LineHeight(20));
 }
 
 }  // namespace

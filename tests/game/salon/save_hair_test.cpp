@@ -180,7 +180,7 @@ TEST_F(SaveHairTest, ADamagedHaircutAppliesTheWholeRecordsAndLeavesTheRestAlone)
         void (*damage)(std::vector<std::uint8_t>&);
     };
     const Case cases[] = {
-        {"truncated", [](std::vector<std::uint8_t>& b) { b.resize(b.size() - 7); }},
+        {"truncated", [](std::vector<std::uint8_t>& b) { b.erase(b.end() - 7, b.end()); }},
         {"length prefix past the data",
          [](std::vector<std::uint8_t>& b) {
              b.insert(b.end(), {0xFF, 0x7F, 'x'});
