@@ -72,10 +72,13 @@ bool ToolsTable::shouldAcceptTouch(int fingerIndex, Vector2 fingerPos) {
         GameObject* toolHolder = group->ToolWithCollider(hit);
         if (!toolHolder) continue;
         if (ToolSounds* sounds = toolSounds.Get()) sounds->DidSelectTool();
-        isDragging = true;
         PositionMarkerForTool(toolHolder);
         const Tool* tool = toolHolder->GetComponent<Tool>();
-        return !(tool && tool->InstantUse);
+        // An InstantUse finger goes to the character and the table never hears its up, so it
+        // must not count as a drag: the strip would stop settling on its page.
+        const bool takes = !(tool && tool->InstantUse);
+        isDragging = takes;
+        return takes;
     }
     return false;
 }

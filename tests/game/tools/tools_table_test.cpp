@@ -211,7 +211,12 @@ TEST(ToolsTableTest, AnInstantUseToolGoesStraightToTheCharacter) {
     w.Down(w.OnTool("razor"));
     EXPECT_EQ(Active(), game::kRazor);
     EXPECT_EQ(w.handler->receiver, game::kTouchReceiverCharacter);
+    EXPECT_FALSE(w.table->isDragging) << "the table never hears this finger's up";
     w.Up(w.OnTool("razor"));
+    // The strip still settles on its page afterwards.
+    w.rig->transform()->SetPosition({-17.0f, 0.0f, 0.0f});
+    w.harness.StepSeconds(3.0f);
+    EXPECT_NEAR(w.rigX(), -18.0f, 0.01f);
     w.Down(w.OnTool("scissors"));
     EXPECT_EQ(w.handler->receiver, game::kTouchReceiverTable);
 }
