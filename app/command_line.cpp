@@ -86,9 +86,6 @@ const std::vector<OptionSpec>& Specs() {
              o.screenshotPath = v;
              return true;
          }},
-        {"--dev-drag-hair", nullptr,
-         "development only: the comb drags the strand points under the finger",
-         [](Options& o, const std::string&) { return o.devDragHair = true; }},
         {"--character", "NAME", "open the salon with this customer (Pako, Lumi, Bo, Zara, Otto)",
          [](Options& o, const std::string& v) {
              // Only a name of the cast: it becomes part of resource paths.

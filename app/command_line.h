@@ -16,7 +16,6 @@ struct Options {
     std::string scriptPath;       // play this input script in a fixed-step offscreen run
     std::string recordPath;       // write the session's input to this script file
     std::string screenshotPath;   // write the last frame (--frames N) as PNG
-    bool devDragHair = false;     // development only: the comb drags strand points
     bool soundCheck = false;      // play every sound through the device in turn, then exit
     std::string soundClip;        // with soundCheck: only this resource path
     std::string dumpHaircutPath;  // print this haircut file's records as JSON, then exit

@@ -23,7 +23,6 @@
 #include "engine/prefs/persistent_data.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
-#include "game/salon/dev_drag_hair.h"
 #include "game/salon/save_hair.h"
 #include "game/salon/shared_game_state.h"
 
@@ -71,7 +70,6 @@ int main(int argc, char** argv) {
     content::RegisterSounds();
     content::RegisterTestScene();
     content::RegisterSalonScene();
-    game::DevDragHair::enabled = options.devDragHair;
     game::SaveHair::developerSwitch = options.showSaveButton;
     if (!options.character.empty()) {
         // Until the portraits choose, a developer names the character; its haircut is <name>1.

@@ -11,6 +11,7 @@
 #include "content/sounds/register_sounds.h"
 #include "content/sounds/sound_names.h"
 #include "content/tools/curl_steam_particle.h"
+#include "content/tools/tools_table_layout.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"
@@ -23,7 +24,6 @@
 #include "game/salon/save_hair.h"
 #include "game/salon/setup_scene.h"
 #include "game/tools/tool_sounds.h"
-#include "game/tools/tools_table.h"
 
 namespace content {
 
@@ -126,15 +126,7 @@ void BuildSounds() {
 }
 
 void BuildTable(const std::shared_ptr<engine::Material>& material) {
-    // Tool pages come with the tools table; until then the strip declines every finger.
-    GameObject* table = Node("ToolsTable");
-    table->AddComponent<game::ToolsTable>();
-    ShapeBuilder top;
-    const float height = kViewHalfHeight + kTableTop + 0.2f;
-    top.RimmedRoundedRect({0.0f, kTableTop - height * 0.5f}, {60.0f, height}, 0.18f,
-                          Fill(pal::kTableTop, pal::Lighten(pal::kTableRim, 0.5f)),
-                          Rim{0.06f, pal::kTableRim}, 0.6f);
-    Draw("TableTop", table->transform(), top, material);
+    AddToolsTable(material);
     Node("AccessoryBox")->AddComponent<game::Accessories>();
 }
 

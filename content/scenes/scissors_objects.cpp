@@ -9,7 +9,6 @@
 #include "engine/render/material.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
-#include "game/salon/scissors_dev_key.h"
 #include "game/tools/styling_dev_keys.h"
 #include "game/tools/tool_sounds.h"
 
@@ -77,7 +76,6 @@ void AddScissorsObjects() {
 
     if (GameObject* sounds = GameObject::Find("Sounds"))
         if (!sounds->GetComponent<game::ToolSounds>()) sounds->AddComponent<game::ToolSounds>();
-    GameObject::Create("ScissorsDevKey")->AddComponent<game::ScissorsDevKey>();
     GameObject::Create("StylingDevKeys")->AddComponent<game::StylingDevKeys>();
 }
 

@@ -7,7 +7,6 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "game/salon/character_holder.h"
-#include "game/salon/dev_drag_hair.h"
 #include "game/salon/save_hair.h"
 #include "game/salon/shared_game_state.h"
 #include "game/salon/tool_cut.h"
@@ -42,7 +41,6 @@ void SetupScene::Setup() {
     holder->character = made;
     holder->SetupHair();
     characterHolder = holder;
-    if (DevDragHair::enabled) holder->SetToolImplementation(kComb, std::make_unique<DevDragHair>());
     holder->SetToolImplementation(kCut, std::make_unique<ToolCut>());
 
     // IgnoreHaircut keeps the template's own hair.

@@ -1,5 +1,5 @@
-// A haircut in the whole salon: Pako arrives with the stored haircut, the development key hands
-// over the scissors, one stroke across the head shortens the strands it crosses, and the pieces
+// A haircut in the whole salon: Pako arrives with the stored haircut, a tap on the table picks
+// the scissors, one stroke across the head shortens the strands it crosses, and the pieces
 // fall and are gone with everything they made.
 #include <gtest/gtest.h>
 
@@ -43,9 +43,10 @@ TEST(SalonCutE2ETest, TheScissorsCutAcrossTheHeadAndThePiecesFallAway) {
     EXPECT_TRUE(holder->hairs[0]->customLineRenderer->flipped) << "pako1 was laid over the hair";
     ASSERT_NE(GameObject::Find("ScissorsTrailRenderer"), nullptr);
 
-    engine::Input::QueueKey(engine::KeyCode::S, true);
+    const Vector2 scissors = Screen(GameObject::Find("Scissors")->transform()->position());
+    engine::Input::QueueFingerDown(0, scissors);
     harness.Step();
-    engine::Input::QueueKey(engine::KeyCode::S, false);
+    engine::Input::QueueFingerUp(0, scissors);
     harness.Step();
     ASSERT_EQ(game::SharedGameState::Instance().activeTool(), game::kCut);
 

@@ -18,7 +18,6 @@
 #include "engine/render/texture2d.h"
 #include "engine/scene/scene.h"
 #include "game/salon/character_holder.h"
-#include "game/salon/dev_drag_hair.h"
 #include "game/salon/hair.h"
 #include "game/salon/shared_game_state.h"
 #include "game/salon/touch_handler.h"
@@ -34,16 +33,14 @@ struct Salon {
     engine::HeadlessHarness harness;
     game::CharacterHolder* holder = nullptr;
 
-    explicit Salon(bool devDrag = false) {
+    Salon() {
         game::SharedGameState::ResetForTests();
-        game::DevDragHair::enabled = devDrag;
         content::RegisterSalonScene();
         engine::SceneManager::LoadScene(content::kSalonSceneName);
         harness.StepSeconds(game::TouchHandler::kSubscribeDelay + 0.1f);
         if (GameObject* setup = GameObject::Find("SetupScene"))
             holder = setup->GetComponent<game::CharacterHolder>();
     }
-    ~Salon() { game::DevDragHair::enabled = false; }
 
     Vector2 Screen(Vector3 world) const {
         Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
@@ -110,8 +107,8 @@ TEST(SalonE2ETest, PakoSitsInTheSalonWithOneMergedHeadOfHairThatFollowsTheHead) 
     EXPECT_GT(tipAfter.x - tipBefore.x, 0.3f);
 }
 
-TEST(SalonE2ETest, TheDevelopmentDragPullsAStrandAndItSettlesAfterwards) {
-    Salon salon(true);
+TEST(SalonE2ETest, TheCombInHandPullsAStrandAndItSettlesAfterwards) {
+    Salon salon;
     ASSERT_NE(salon.holder, nullptr);
     // The front strand whose tip is lowest on screen, clear of the others.
     game::Hair* strand = nullptr;

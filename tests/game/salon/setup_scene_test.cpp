@@ -8,7 +8,6 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "game/salon/character_holder.h"
-#include "game/salon/dev_drag_hair.h"
 #include "game/salon/hair.h"
 #include "game/salon/save_hair.h"
 #include "game/salon/setup_scene.h"
@@ -41,10 +40,7 @@ struct SalonWorld {
         setup = g->AddComponent<SetupScene>();
         setup->cameraHolder = rig;
     }
-    ~SalonWorld() {
-        engine::Resources::Clear();
-        game::DevDragHair::enabled = false;
-    }
+    ~SalonWorld() { engine::Resources::Clear(); }
 };
 
 TEST(SetupSceneTest, TheChosenCharacterHangsUnderTheRigWithLiveHairAndATouchDispatcher) {
@@ -104,8 +100,7 @@ TEST(SetupSceneTest, AMissingCharacterTemplateLeavesTheSalonEmpty) {
     EXPECT_EQ(GameObject::Find("TouchHandler"), nullptr);
 }
 
-TEST(SetupSceneTest, TheDevelopmentDragPullsTheStrandUnderTheFinger) {
-    game::DevDragHair::enabled = true;
+TEST(SetupSceneTest, TheCombInHandPullsTheStrandUnderTheFinger) {
     SalonWorld w;
     w.harness.StepSeconds(game::TouchHandler::kSubscribeDelay + 0.05f);
     auto* holder = w.setup->gameObject()->GetComponent<game::CharacterHolder>();

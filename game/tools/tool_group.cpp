@@ -1,0 +1,11 @@
+#include "game/tools/tool_group.h"
+
+#include "game/salon/shared_game_state.h"
+
+namespace game {
+
+void ToolGroup::DidSelectGroup() {
+    SharedGameState::Instance().setActiveTool(kNoTool);
+}
+
+}  // namespace game
