@@ -9,7 +9,6 @@
 #include "engine/render/material.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
-#include "game/tools/styling_dev_keys.h"
 #include "game/tools/tool_sounds.h"
 
 #ifndef TRESS_CONTENT_DATA_DIR
@@ -76,7 +75,6 @@ void AddScissorsObjects() {
 
     if (GameObject* sounds = GameObject::Find("Sounds"))
         if (!sounds->GetComponent<game::ToolSounds>()) sounds->AddComponent<game::ToolSounds>();
-    GameObject::Create("StylingDevKeys")->AddComponent<game::StylingDevKeys>();
 }
 
 }  // namespace content

@@ -1,6 +1,6 @@
 // The styling tools in the whole salon: the comb in hand at start drags the strands it catches,
-// the curler (development key U until the tools table hands it out) curls the strands it rubs,
-// with its steam at the finger until the finger lifts.
+// the curler (picked as the tools table picks it) curls the strands it rubs, with its steam at
+// the finger until the finger lifts. The table's own picking is tested with the table.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -61,9 +61,7 @@ TEST(StylingSalonTest, TheCombDragsStrandsAndTheCurlerCurlsThemUnderItsSteam) {
     engine::Input::QueueFingerUp(0, Screen(path.back()));
     harness.Step();
 
-    engine::Input::QueueKey(engine::KeyCode::U, true);
-    harness.Step();
-    engine::Input::QueueKey(engine::KeyCode::U, false);
+    game::SharedGameState::Instance().setActiveTool(game::kCurl);
     harness.Step();
     ASSERT_EQ(game::SharedGameState::Instance().activeTool(), game::kCurl);
     auto* steam = GameObject::Find("CurlSteamParticle")->GetComponent<engine::ParticleSystem>();
