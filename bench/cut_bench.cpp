@@ -17,32 +17,20 @@
 #include "game/salon/hair_info.h"
 #include "game/salon/shared_game_state.h"
 #include "game/salon/tool_cut.h"
+#include "hanging_head.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vector3;
 
-constexpr int kStrands = 60;
+using bench::MakeHangingHead;
 
 // 60 strands hanging side by side from a head, built and merged by the character holder.
 game::CharacterHolder* MakeHead() {
     game::SharedGameState::ResetForTests();
     content::RegisterScissorsResources();
-    GameObject* character = GameObject::Create("Character");
-    for (int i = 0; i < kStrands; ++i) {
-        GameObject* g = GameObject::Create("Hair1_" + std::to_string(i), character->transform());
-        g->SetTag("Hair1");
-        g->transform()->SetLocalPosition({-0.6f + 0.02f * float(i), 0.6f, 0.0f});
-        g->transform()->SetLocalEulerAngles({0.0f, 0.0f, 180.0f});  // hanging down
-        g->transform()->SetLocalScale({0.07f, 1.0f, 1.0f});
-        g->AddComponent<game::HairInfo>();
-        g->AddComponent<engine::MeshFilter>();
-        g->AddComponent<engine::MeshRenderer>();
-    }
-    auto* holder = GameObject::Create("SetupScene")->AddComponent<game::CharacterHolder>();
-    holder->character = character;
-    holder->SetupHair();
+    game::CharacterHolder* holder = MakeHangingHead();
     return holder;
 }
 

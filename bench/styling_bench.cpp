@@ -24,13 +24,14 @@
 #include "game/tools/tool_comb.h"
 #include "game/tools/tool_curl.h"
 #include "game/tools/tool_sounds.h"
+#include "hanging_head.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vector3;
 
-constexpr int kStrands = 60;
+using bench::MakeHangingHead;
 
 void RegisterClip(const std::string& path) {
     auto clip = engine::AudioClip::FromFloat(path.substr(path.rfind('/') + 1),
@@ -58,20 +59,7 @@ game::CharacterHolder* MakeHead(engine::HeadlessHarness& harness) {
     cameraObject->transform()->SetLocalPosition({0.0f, 0.0f, 10.0f});
     cameraObject->AddComponent<engine::Camera>();
 
-    GameObject* character = GameObject::Create("Character");
-    for (int i = 0; i < kStrands; ++i) {
-        GameObject* g = GameObject::Create("Hair1_" + std::to_string(i), character->transform());
-        g->SetTag("Hair1");
-        g->transform()->SetLocalPosition({-0.6f + 0.02f * float(i), 0.6f, 0.0f});
-        g->transform()->SetLocalEulerAngles({0.0f, 0.0f, 180.0f});  // hanging down
-        g->transform()->SetLocalScale({0.07f, 1.0f, 1.0f});
-        g->AddComponent<game::HairInfo>();
-        g->AddComponent<engine::MeshFilter>();
-        g->AddComponent<engine::MeshRenderer>();
-    }
-    auto* holder = GameObject::Create("SetupScene")->AddComponent<game::CharacterHolder>();
-    holder->character = character;
-    holder->SetupHair();
+    game::CharacterHolder* holder = MakeHangingHead();
     harness.Step(1);  // Start: the tool table, the sound pool
     return holder;
 }
