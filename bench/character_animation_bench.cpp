@@ -19,6 +19,7 @@
 #include "game/character/repeating_animation.h"
 #include "game/character/rotation_animation.h"
 #include "game/salon/shared_game_state.h"
+#include "step_frames.h"
 
 namespace {
 
@@ -67,14 +68,7 @@ BENCHMARK(BM_CharacterControllerStep)->Unit(benchmark::kMicrosecond);
 
 void BM_CharacterFrameWithController(benchmark::State& state) {
     Customer c;
-    std::uint64_t before = bench::AllocationCount();
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        c.harness.Step(1);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        double(bench::AllocationCount() - before) / double(frames ? frames : 1);
+    bench::StepFramesCountingAllocations(state, c.harness);
 }
 BENCHMARK(BM_CharacterFrameWithController)->Unit(benchmark::kMicrosecond);
 

@@ -3,13 +3,13 @@
 // about fifty channels; no allocation expected).
 #include <benchmark/benchmark.h>
 
-#include "alloc_counter.h"
 #include "content/characters/register_characters.h"
 #include "content/hair/hair_material.h"
 #include "engine/animation/animation.h"
 #include "engine/platform/headless_harness.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
+#include "step_frames.h"
 
 namespace {
 
@@ -38,14 +38,7 @@ void BM_IdleCharacterFrame(benchmark::State& state) {
     auto* go = engine::Instantiate(engine::Resources::Load<engine::Prefab>("Characters/Pako"));
     harness.StepSeconds(1.5f);  // past "enter"
     go->GetComponent<engine::Animation>()->CrossFade("idle2", 0.8f);
-    std::uint64_t before = bench::AllocationCount();
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        harness.Step(1);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        double(bench::AllocationCount() - before) / double(frames ? frames : 1);
+    bench::StepFramesCountingAllocations(state, harness);
 }
 BENCHMARK(BM_IdleCharacterFrame)->Unit(benchmark::kMicrosecond);
 

@@ -1,9 +1,9 @@
 // A steady-state frame of 10,000 components: the cost of the frame loop itself.
 #include <benchmark/benchmark.h>
 
-#include "alloc_counter.h"
 #include "engine/platform/headless_harness.h"
 #include "engine/scene/scene.h"
+#include "step_frames.h"
 
 namespace {
 
@@ -28,14 +28,7 @@ void BM_SteadyFrame10kComponents(benchmark::State& state) {
             go->AddComponent<Spinner>();
     }
     harness.Step(3);  // past Start
-    std::uint64_t before = bench::AllocationCount();
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        harness.Step(1);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        double(bench::AllocationCount() - before) / double(frames ? frames : 1);
+    bench::StepFramesCountingAllocations(state, harness);
 }
 BENCHMARK(BM_SteadyFrame10kComponents)->Unit(benchmark::kMicrosecond);
 
