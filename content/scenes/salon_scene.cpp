@@ -12,6 +12,7 @@
 #include "content/sounds/sound_names.h"
 #include "content/tools/curl_steam_particle.h"
 #include "content/tools/tools_table_layout.h"
+#include "content/tools/wash_effects.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"
@@ -163,6 +164,7 @@ void BuildSalonScene() {
     BuildTable(material);
     AddScissorsObjects();
     AddCurlSteamParticle();
+    AddBlowdryParticles();
 
     // The character hangs under the rig, so it rides along with the camera.
     auto* setup = Node("SetupScene")->AddComponent<game::SetupScene>();
@@ -174,6 +176,7 @@ void RegisterSalonScene() {
     RegisterSounds();
     RegisterCharacterVoices();
     HairMaterial::Register();
+    RegisterWashEffects();
     engine::SceneManager::Register(kSalonSceneName, [] { BuildSalonScene(); });
 }
 
