@@ -82,6 +82,14 @@ std::string ParseLine(const std::vector<std::string_view>& w, ScriptedEvent& out
         if (e.key == KeyCode::None) return "unknown key '" + std::string(w[3]) + "'";
         return {};
     }
+    if (verb == "rdown" || verb == "rup") {
+        if (w.size() != 4) return "a right-button event needs: frame rdown|rup x y";
+        e.kind =
+            verb == "rdown" ? InputEvent::Kind::RightButtonDown : InputEvent::Kind::RightButtonUp;
+        if (!ParseFloat(w[2], e.position.x) || !ParseFloat(w[3], e.position.y))
+            return "bad position";
+        return {};
+    }
     if (verb == "scroll") {
         if (w.size() != 4) return "a scroll event needs: frame scroll dx dy";
         e.kind = InputEvent::Kind::Scroll;
@@ -152,6 +160,11 @@ std::string InputScript::Format(const std::vector<ScriptedEvent>& events) {
                 break;
             case InputEvent::Kind::Scroll:
                 out += "scroll " + Number(e.position.x) + " " + Number(e.position.y);
+                break;
+            case InputEvent::Kind::RightButtonDown:
+            case InputEvent::Kind::RightButtonUp:
+                out += e.kind == InputEvent::Kind::RightButtonDown ? "rdown " : "rup ";
+                out += Number(e.position.x) + " " + Number(e.position.y);
                 break;
         }
         out += "\n";

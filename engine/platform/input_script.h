@@ -4,6 +4,7 @@
 //   <frame> down|move|up <finger> <x> <y>     finger events, pixels, bottom-left origin
 //   <frame> key down|up <KeyName>             e.g. "12 key down Back"
 //   <frame> scroll <dx> <dy>                  touchpad scrolling
+//   <frame> rdown|rup <x> <y>                 the mouse's right button
 // Blank lines and lines starting with '#' are skipped; a bad line is logged and skipped.
 // Playing applies each frame's events during the platform phase, as the event pump would.
 #include <string>
