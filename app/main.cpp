@@ -11,6 +11,7 @@
 #include "app/sound_check.h"
 #include "content/scenes/loader_scene.h"
 #include "content/scenes/salon_scene.h"
+#include "content/services/register_services.h"
 #include "content/sounds/register_sounds.h"
 #include "content/test_scene/test_scene.h"
 #include "engine/audio/audio_system.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     content::RegisterTestScene();
     content::RegisterSalonScene();
     content::RegisterLoaderScene();
+    content::RegisterServices();
     game::SaveHair::developerSwitch = options.showSaveButton;
     if (!options.character.empty()) {
         // Until the portraits choose, a developer names the character; its haircut is <name>1.

@@ -102,7 +102,7 @@ std::shared_ptr<Texture2D> MakeParentalLockCard(int scale) {
     p.RoundedRect(4 * s, 4 * s, float(w) - 8 * s, float(h) - 13 * s, radius - 4 * s,
                   palette::kWhite, Lighten(palette::kSalonWall, 0.5f));
     // A soft band behind the title line (which the gate draws at 0.18 of the card's height).
-    p.RoundedRect(24 * s, 0.1f * float(h), float(w) - 48 * s, 0.2f * float(h), 0.1f * float(h),
+    p.RoundedRect(24 * s, 0.13f * float(h), float(w) - 48 * s, 0.2f * float(h), 0.1f * float(h),
                   Lighten(palette::kAccentBlue, 0.7f));
     // Two fingertips, the hint a grown-up reads without words.
     const float y = 0.83f * float(h);

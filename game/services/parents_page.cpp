@@ -100,7 +100,7 @@ void ParentsPage::LateUpdate() {
     if (auto* b = body_.Get()) {
         b->rect = {x0 + row * 0.5f, y0 + row * 1.3f, panelW - row, panelH - row * 1.6f};
         // Sized so the longest line fits the panel.
-        b->style.fontSize = std::max(10, int(std::min(row * 0.24f, panelW / 48.0f)));
+        b->style.fontSize = std::max(10, int(std::min(row * 0.3f, panelW / 38.0f)));
     }
     if (auto* c = close_.Get())
         c->rect = {x0 + panelW - row * 1.05f, y0 + row * 0.25f, row * 0.8f, row * 0.8f};

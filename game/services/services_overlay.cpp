@@ -66,6 +66,7 @@ void ServicesOverlay::Layout() {
     if (engine::CanvasElement* p = parents_.Get()) {
         p->rect = {margin, margin, unit * 2.6f, unit};
         p->style.fontSize = int(unit * 0.32f);
+        p->style.padding.left = int(unit * 0.75f);  // past the picture of the two heads
     }
 }
 
