@@ -79,6 +79,7 @@ void ParentalLock::Awake() {
 
 void ParentalLock::OnEnable() {
     decision_.Begin(ParentalLockDecision::RandomDirection(), engine::Time::time());
+    instruction_ = texts_.Instruction(direction());
     using engine::FingerGestures;
     downId_ = FingerGestures::OnFingerDown.Subscribe([this](int index, engine::Vector2) {
         decision_.OnFingerDown();
@@ -140,8 +141,7 @@ void ParentalLock::OnGUI() {
     message.font = messageFont;
     message.fontSize = m.messageFontSize;
     message.textColor = engine::Color::Black();
-    engine::GUI::Label({W / 2 - w / 2, H / 2 + 6.0f * s, w, 40.0f * s},
-                       texts_.Instruction(direction()), message);
+    engine::GUI::Label({W / 2 - w / 2, H / 2 + 6.0f * s, w, 40.0f * s}, instruction_, message);
     engine::GUI::depth = savedDepth;
 }
 

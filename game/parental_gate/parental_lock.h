@@ -62,6 +62,7 @@ private:
     engine::Sequence Closing();
 
     ParentalLockTexts texts_;
+    std::string instruction_;  // the asked direction's text, made once per opening
     ParentalLockDecision decision_;
     engine::SubscriptionId downId_ = 0, upId_ = 0, swipeId_ = 0;
     bool answered_ = false;
