@@ -101,7 +101,7 @@ void ParentalLock::OnEnable() {
     });
     swipeId_ = FingerGestures::OnTwoFingerSwipe.Subscribe(
         [this](engine::Vector2, engine::SwipeDirection d, float) {
-            decision_.OnTwoFingerSwipe(d);
+            if (decision_.OnTwoFingerSwipe(d)) BeginClosing();
         });
 }
 

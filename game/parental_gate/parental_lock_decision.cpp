@@ -20,9 +20,12 @@ void ParentalLockDecision::OnFingerDown() {
     ++fingersDown_;
 }
 
-void ParentalLockDecision::OnTwoFingerSwipe(SwipeDirection swiped) {
-    if (closing_) return;
+bool ParentalLockDecision::OnTwoFingerSwipe(SwipeDirection swiped) {
+    if (closing_) return false;
     result_ = swiped == direction_ && direction_ != SwipeDirection::None;
+    if (fingersDown_ > 0) return false;
+    closing_ = true;
+    return true;
 }
 
 ParentalLockDecision::FingerUp ParentalLockDecision::OnFingerUp(float now, float heldSeconds,

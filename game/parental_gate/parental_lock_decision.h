@@ -21,7 +21,9 @@ public:
     void Begin(engine::SwipeDirection asked, float startTime);
 
     void OnFingerDown();
-    void OnTwoFingerSwipe(engine::SwipeDirection swiped);
+    // True when the gate should close now: a swipe with no finger on the screen is a touchpad's
+    // two-finger scroll, which has no finger to lift afterwards.
+    bool OnTwoFingerSwipe(engine::SwipeDirection swiped);
     enum class FingerUp { Ignored, Counted, Close };
     // A finger lifted at time `now` after `heldSeconds` down, with `touchesLeft` still down.
     // Close means: every finger is up after a touch that began on the open gate.

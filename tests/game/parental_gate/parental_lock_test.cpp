@@ -171,3 +171,30 @@ TEST(ParentalLockTest, ItSpeaksTheDeviceLanguageAndFallsBackToDefault) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ParentalLockTest, ATouchpadsTwoFingerScrollPassesAndClosesTheGate) {
+    ServicesWorld world;
+    for (bool right : {true, false}) {
+        Answer answer;
+        ParentalLock::Show(answer.callback());
+        world.harness.Step();
+        const engine::SwipeDirection asked = ParentalLock::Current()->direction();
+        engine::Vector2 step{0, 0};  // wheel steps, the way the fingers moved
+        if (asked == engine::SwipeDirection::Right) step = {1, 0};
+        if (asked == engine::SwipeDirection::Left) step = {-1, 0};
+        if (asked == engine::SwipeDirection::Up) step = {0, 1};
+        if (asked == engine::SwipeDirection::Down) step = {0, -1};
+        if (!right) step = -step;
+        for (int i = 0; i < 5; ++i) {
+            engine::Input::Queue({engine::InputEvent::Kind::Scroll, 0, step, {}});
+            world.harness.Step();
+        }
+        world.harness.StepSeconds(0.8f);
+        EXPECT_EQ(answer.calls, 1) << "closed without a click";
+        EXPECT_EQ(answer.success, right);
+    }
+}
+
+}  // namespace
