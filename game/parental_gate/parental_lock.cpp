@@ -56,6 +56,13 @@ void ParentalLock::Awake() {
     transform()->SetLocalScale(engine::Vector3(0.0f));
     transform()->SetLocalPosition(engine::Vector3(0.5f, 0.5f, 0.0f));
 
+    // An invisible interface element over the whole screen keeps the scene's own buttons from
+    // taking the fingers meant for the gate.
+    auto* blockerObject = engine::GameObject::Create("GateBlocker", transform());
+    blockerObject->AddComponent<engine::Canvas>()->sortingOrder = 300;
+    blocker_ = blockerObject->AddComponent<engine::CanvasElement>();
+    blocker_->rect = {0, 0, float(engine::Screen::width()), float(engine::Screen::height())};
+
     auto* dim = gameObject()->AddComponent<FullscreenOverlay>();
     dim->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.5f));
     dim->GUIDepth = 1;  // under the card
@@ -80,6 +87,10 @@ void ParentalLock::Awake() {
 void ParentalLock::OnEnable() {
     decision_.Begin(ParentalLockDecision::RandomDirection(), engine::Time::time());
     instruction_ = texts_.Instruction(direction());
+    // The card shows the direction to anyone who looks; the log says it for scripted sessions.
+    const char* names[] = {"", "right", "left", "", "up", "", "", "", "down"};
+    engine::Log::Info(std::string("[gate] open, asking for a two-finger swipe ") +
+                      names[int(direction())]);
     using engine::FingerGestures;
     downId_ = FingerGestures::OnFingerDown.Subscribe([this](int index, engine::Vector2) {
         decision_.OnFingerDown();
@@ -106,6 +117,8 @@ void ParentalLock::OnEnable() {
 }
 
 void ParentalLock::Update() {
+    if (auto* blocker = blocker_.Get())
+        blocker->rect = {0, 0, float(engine::Screen::width()), float(engine::Screen::height())};
     for (const engine::InputEvent& e : engine::Input::frameEvents()) {
         if (e.kind == engine::InputEvent::Kind::RightButtonDown)
             decision_.OnRightButtonDown(e.position);

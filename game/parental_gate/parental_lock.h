@@ -15,6 +15,7 @@
 #include "game/parental_gate/parental_lock_localization.h"
 
 namespace engine {
+class CanvasElement;
 class Font;
 class Texture2D;
 }  // namespace engine
@@ -64,6 +65,7 @@ private:
     ParentalLockTexts texts_;
     std::string instruction_;  // the asked direction's text, made once per opening
     ParentalLockDecision decision_;
+    engine::Ref<engine::CanvasElement> blocker_;
     engine::SubscriptionId downId_ = 0, upId_ = 0, swipeId_ = 0;
     bool answered_ = false;
 };
