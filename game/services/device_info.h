@@ -24,7 +24,13 @@ public:
     static const Value* Find(std::string_view key);
     static void Reset();  // tests: build again on next use
 
-    static constexpr const char* kSdkVersion = "2.0.1";  // Version.Current
+    static constexpr const char* kSdkVersion = "2.0.1";  // Version::Current
+};
+
+// The services layer's own version history; the last entry is the current one.
+struct Version {
+    static constexpr const char* History[] = {"1.0.0", "2.0.1"};
+    static constexpr const char* Current = History[1];
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/services/promo.h"
 #include "game/services/service.h"
 #include "game/services/services_overlay.h"
+#include "game/services/services_overlay_host.h"
 #include "game/services/settings_screen.h"
 #include "services_fixture.h"
 
@@ -215,6 +216,26 @@ TEST(ControllerTest, AClosingPageThatFailedReloadsItsContent) {
     c->InvokeOnParentsWebViewDidDisappear("error");
     EXPECT_FALSE(c->Parents()->Error.has_value()) << "forced reload clears";
     EXPECT_FALSE(c->Native()->isParentsWebViewVisible);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ServicesOverlayHostTest, TheEntriesComeAMomentAfterTheSceneAndGoWithIt) {
+    game::testing::ServicesWorld world;
+    game::Facade::OnApplicationStart();
+    auto* host = engine::GameObject::Create("Host")->AddComponent<game::ServicesOverlayHost>();
+    world.harness.StepSeconds(0.5f);
+    Controller* c = Controller::Existing();
+    EXPECT_FALSE(c->Native()->isSettingsTileVisible);
+    world.harness.StepSeconds(0.6f);
+    EXPECT_TRUE(c->Native()->isSettingsTileVisible);
+    EXPECT_TRUE(c->Native()->isParentsTileVisible);
+    engine::Destroy(host->gameObject());
+    world.harness.Step();
+    EXPECT_FALSE(c->Native()->isSettingsTileVisible);
+    EXPECT_EQ(c->State, ControllerState::Hidden);
 }
 
 }  // namespace
