@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(LocalizationFuzzCorpusTest, TheReaderSurvivesEverySeed) {
-    const fs::path dir = fs::path(TRESS_SOURCE_DIR) / "tests/fuzz/corpus/localization";
+    const fs::path dir = fs::path(TRESS_FUZZ_CORPUS_DIR) / "localization";
     engine::LogCapture quiet;
     int seeds = 0;
     for (const auto& entry : fs::directory_iterator(dir)) {
