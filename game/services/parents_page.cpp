@@ -29,15 +29,16 @@ engine::CanvasElement* MakeElement(engine::Transform* parent, const char* name,
 }  // namespace
 
 std::string ParentsPage::Text() {
-    return "Tress is made for young children: no score, no failure, no ads, no purchases.\n"
-           "It never connects to the internet and sends nothing anywhere.\n"
+    return "Tress is made for young children: no score, no failure, nothing to read.\n"
+           "This version never connects to the internet and sends nothing anywhere.\n"
            "\n"
            "What it keeps on this device, in " +
            engine::PersistentData::Path() +
            ":\n"
            "  - its settings, how many times it was started and a random install number\n"
-           "    (made up by the game, not tied to the device or to anyone);\n"
-           "  - the photos from the photo booth, while \"Save photos\" is on.\n"
+           "    (made up by the game, not tied to the device or to anyone).\n"
+           "Photos from the photo booth go to your Pictures folder, as new files,\n"
+           "only while \"Save photos to the device\" is on; nothing else is shared.\n"
            "\n"
            "How to switch things off: tap the small round button in the top right corner\n"
            "of the start screen, pass the two-finger check, and use the big switches.\n"
