@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/gui/interface.h"
+#include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/prefs/persistent_data.h"
 #include "engine/resources/resources.h"
@@ -82,10 +83,19 @@ void ParentsPage::Build() {
     body_->raycastTarget = false;
     close_ = MakeElement(root, kCloseName, "Services/close");
     close_->onClick.Subscribe([this] { Close(); });
-    LateUpdate();
+    Layout();
 }
 
 void ParentsPage::LateUpdate() {
+    // The back key (Escape on desktop) leaves the page, as on any grown-up screen.
+    if (engine::Input::GetKeyDown(engine::KeyCode::Back)) {
+        Close();
+        return;
+    }
+    Layout();
+}
+
+void ParentsPage::Layout() {
     const float W = float(engine::Screen::width());
     const float H = float(engine::Screen::height());
     const float panelW = std::min(W * 0.9f, H * 1.6f);

@@ -31,6 +31,7 @@ protected:
 
 private:
     void Build();
+    void Layout();  // rects from the screen size, each frame
     engine::Ref<engine::CanvasElement> backdrop_, panel_, title_, body_, close_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/gui/interface.h"
+#include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/prefs/prefs.h"
 #include "engine/resources/resources.h"
@@ -98,7 +99,7 @@ void SettingsScreen::Build() {
     close_ = MakeElement(root, kCloseName, "Services/close");
     close_->onClick.Subscribe([this] { Close(); });
     Refresh();
-    LateUpdate();
+    Layout();
 }
 
 void SettingsScreen::Toggle(const std::string& name) {
@@ -143,6 +144,15 @@ void SettingsScreen::Refresh() {
 }
 
 void SettingsScreen::LateUpdate() {
+    // The back key (Escape on desktop) leaves the page, as on any grown-up screen.
+    if (engine::Input::GetKeyDown(engine::KeyCode::Back)) {
+        Close();
+        return;
+    }
+    Layout();
+}
+
+void SettingsScreen::Layout() {
     const float W = float(engine::Screen::width());
     const float H = float(engine::Screen::height());
     const float panelW = std::min(W * 0.86f, H * 1.5f);

@@ -41,6 +41,7 @@ protected:
 
 private:
     void Build();
+    void Layout();  // rects from the screen size, each frame
     void Refresh();
     std::vector<std::string> names_;
     std::vector<bool> defaults_;

@@ -239,3 +239,22 @@ TEST(ServicesOverlayHostTest, TheEntriesComeAMomentAfterTheSceneAndGoWithIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SettingsScreenTest, TheBackKeyLeavesTheGrownUpsPages) {
+    game::testing::ServicesWorld world;
+    game::SettingsScreen::Open(game::AndroidSettings::GetSettingsString());
+    world.harness.Step();
+    engine::Input::QueueKey(engine::KeyCode::Back, true);
+    world.harness.Step(2);
+    EXPECT_FALSE(game::SettingsScreen::IsOpen());
+    game::ParentsPage::Open();
+    world.harness.Step();
+    engine::Input::QueueKey(engine::KeyCode::Back, false);
+    engine::Input::QueueKey(engine::KeyCode::Back, true);
+    world.harness.Step(2);
+    EXPECT_FALSE(game::ParentsPage::IsOpen());
+}
+
+}  // namespace
