@@ -11,7 +11,7 @@ void Analytics::LogInAppEvent(const std::string& name, const Properties& propert
 void Analytics::Record(std::string_view eventName, const Properties* eventInfo) {
     ++dropped_;
     lastName_ = std::string(eventName);
-    // Stays on the device: one debug line, properties by name only (their values may name the
+    // Stays on the device: one log line, properties by name only (their values may name the
     // child's chosen character, which is nobody's business).
     std::string line = "[analytics] event '" + lastName_ + "'";
     if (eventInfo && !eventInfo->empty()) {
@@ -19,7 +19,7 @@ void Analytics::Record(std::string_view eventName, const Properties* eventInfo) 
         for (const auto& [key, value] : *eventInfo)
             line += " " + key;
     }
-    engine::Log::Debug(line);
+    engine::Log::Info(line + " (kept on this device)");
 }
 
 }  // namespace game
