@@ -46,6 +46,14 @@ std::shared_ptr<engine::Texture2D> HomeIcon() {
     return icon;
 }
 
+// Forty seconds of music take a while to make (about half a second); made once, the song stays
+// for the run instead of being made again, after the loader let go of it, on every visit.
+std::shared_ptr<engine::AudioClip> Song() {
+    static auto* kept = new std::shared_ptr<engine::AudioClip>();  // never freed: outlives audio
+    if (!*kept) *kept = engine::AudioClip::Load(kSongClip);
+    return *kept;
+}
+
 GameObject* Draw(const char* name, engine::Transform* parent, ShapeBuilder& shape,
                  const std::shared_ptr<engine::Material>& material, Vector3 at) {
     GameObject* g = GameObject::Create(name, parent);
@@ -72,7 +80,8 @@ void AddSalonWayHome() {
 }
 
 void AddRadioShelf(engine::Transform* rig, const std::shared_ptr<engine::Material>& material) {
-    // The shelf hangs on the wall to the right of the mirror, above the table's reach.
+    // The shelf hangs on the wall to the right of the mirror, above the table's reach; near
+    // enough the camera (buttons pick within 10 units) and clear of the character sideways.
     ShapeBuilder shelf;
     const engine::Color32 wood = pal::Mix(pal::kChestnut, pal::kMirrorFrame, 0.45f);
     shelf.RimmedRoundedRect({0.0f, 0.0f}, {1.5f, 0.14f}, 0.06f, wood,
@@ -81,7 +90,7 @@ void AddRadioShelf(engine::Transform* rig, const std::shared_ptr<engine::Materia
                         Rim{0.03f, pal::Darken(wood, 0.25f)}, -0.01f);
     shelf.RimmedCapsule({0.5f, -0.05f}, {0.5f, -0.3f}, 0.05f, wood,
                         Rim{0.03f, pal::Darken(wood, 0.25f)}, -0.01f);
-    GameObject* shelfObject = Draw("RadioShelf", rig, shelf, material, {3.0f, 0.75f, -1.5f});
+    GameObject* shelfObject = Draw("RadioShelf", rig, shelf, material, {3.0f, 0.75f, 0.5f});
 
     ShapeBuilder radio;
     const Rim rim{0.04f, pal::Darken(pal::kAccentPink, 0.3f)};
@@ -108,7 +117,7 @@ void AddRadioShelf(engine::Transform* rig, const std::shared_ptr<engine::Materia
     radioObject->AddComponent<engine::BoxCollider>(Vector3(0.0f, 0.35f, 0.0f),
                                                    Vector3(1.2f, 0.8f, 0.3f));
     auto* song = radioObject->AddComponent<engine::AudioSource>();
-    song->SetClip(engine::AudioClip::Load(kSongClip));
+    song->SetClip(Song());
     song->SetLoop(true);
     song->SetVolume(0.6f);  // under the tools and the voices
     radioObject->AddComponent<game::Radio>();
