@@ -1,10 +1,14 @@
 #include "content/scenes/salon_way_home.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/art/icon_painter.h"
 #include "content/art/palette.h"
 #include "content/art/shape_builder.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
 #include "engine/gui/canvas.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/material.h"
@@ -53,6 +57,31 @@ std::shared_ptr<engine::AudioClip> Song() {
     if (!*kept) *kept = engine::AudioClip::Load(kSongClip);
     return *kept;
 }
+
+// The radio sways to its song while it plays and comes back to rest when switched off: the
+// child sees at once that the tap did something.
+class DanceWhilePlaying : public engine::Component {
+protected:
+    void Update() override {
+        auto* song = GetComponent<engine::AudioSource>();
+        const bool playing = song && song->isPlaying();
+        const float dt = engine::Time::deltaTime();
+        swing_ = playing ? std::min(1.0f, swing_ + dt * 3.0f) : std::max(0.0f, swing_ - dt * 3.0f);
+        if (playing) phase_ += dt;
+        if (swing_ <= 0.0f) phase_ = 0.0f;
+        // 96 beats a minute: a sway every two beats, a little hop on each beat.
+        constexpr float kTwoPi = 6.2831853f, kBeatsPerSecond = 1.6f;
+        const float sway = 4.0f * swing_ * std::sin(phase_ * kTwoPi * kBeatsPerSecond * 0.5f);
+        const float hop =
+            0.04f * swing_ * std::fabs(std::sin(phase_ * kTwoPi * 0.5f * kBeatsPerSecond));
+        transform()->SetLocalEulerAngles({0.0f, 0.0f, sway});
+        transform()->SetLocalScale({1.0f - hop * 0.5f, 1.0f + hop, 1.0f});
+    }
+
+private:
+    float swing_ = 0.0f;  // 0 at rest .. 1 dancing
+    float phase_ = 0.0f;  // seconds of dancing
+};
 
 GameObject* Draw(const char* name, engine::Transform* parent, ShapeBuilder& shape,
                  const std::shared_ptr<engine::Material>& material, Vector3 at) {
@@ -121,6 +150,7 @@ void AddRadioShelf(engine::Transform* rig, const std::shared_ptr<engine::Materia
     song->SetLoop(true);
     song->SetVolume(0.6f);  // under the tools and the voices
     radioObject->AddComponent<game::Radio>();
+    radioObject->AddComponent<DanceWhilePlaying>();
 }
 
 }  // namespace content
