@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/accessories/accessory_box.h"
 #include "content/art/palette.h"
 #include "content/art/shape_builder.h"
 #include "content/characters/register_characters.h"
@@ -20,7 +21,6 @@
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
-#include "game/accessories/accessories.h"
 #include "game/salon/save_hair.h"
 #include "game/salon/setup_scene.h"
 #include "game/tools/tool_sounds.h"
@@ -127,7 +127,7 @@ void BuildSounds() {
 
 void BuildTable(const std::shared_ptr<engine::Material>& material) {
     AddToolsTable(material);
-    Node("AccessoryBox")->AddComponent<game::Accessories>();
+    AddAccessoryBox();
 }
 
 }  // namespace
