@@ -8,6 +8,7 @@
 #include "content/characters/register_characters.h"
 #include "content/characters/voices.h"
 #include "content/hair/hair_material.h"
+#include "content/scenes/salon_way_home.h"
 #include "content/scenes/scissors_objects.h"
 #include "content/sounds/register_sounds.h"
 #include "content/sounds/sound_names.h"
@@ -145,6 +146,8 @@ void BuildSalonScene() {
     camera->backgroundColor = engine::Color(pal::kSalonWall);
 
     BuildBackdrop(rig->transform(), material);
+    AddRadioShelf(rig->transform(), material);
+    AddSalonWayHome();
 
     // Where tools act, and the head's areas for accessories; the head itself lets touch rays
     // through (the dispatcher moves it to the ignore-ray-cast layer).
