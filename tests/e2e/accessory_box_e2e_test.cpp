@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "content/scenes/salon_scene.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/platform/headless_harness.h"
 #include "engine/platform/input_script.h"
 #include "engine/render/camera.h"
@@ -22,6 +24,7 @@
 #include "engine/scene/scene.h"
 #include "game/accessories/accessories.h"
 #include "game/accessories/accessory.h"
+#include "game/common/sound_manager.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
@@ -185,6 +188,14 @@ TEST(AccessoryBoxE2ETest, ABowGlassesAndAHatFromTheBoxThenTheCutStrandDropsTheBo
     EXPECT_EQ(boxPage, 4) << "two pages left of the styling page";
     EXPECT_TRUE(box->isDraggingAccessory) << "the bow is in hand";
     EXPECT_EQ(touch->receiver, game::kTouchReceiverNone) << "the dispatcher stays out";
+    // Which one-shots the pooled sources hold, by the start of their clip names.
+    auto played = [](const std::string& prefix) {
+        for (const auto& source : game::SoundManager::SharedInstance().reusableAudioSources())
+            if (source && source->clip() && source->clip()->name().rfind(prefix, 0) == 0)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(played("deco_take_")) << "a sparkle as the bow comes out of the box";
 
     stepTo(plan.bowDropped);
     ASSERT_EQ(box->spawnedAccessories.size(), 1u);
@@ -193,6 +204,7 @@ TEST(AccessoryBoxE2ETest, ABowGlassesAndAHatFromTheBoxThenTheCutStrandDropsTheBo
     EXPECT_TRUE(placedBow->didSnap) << "the bow sticks to a strand";
     EXPECT_EQ(placedBow->hairObjectToFollow.Get(), holder->hairs[std::size_t(t.strand)].Get());
     EXPECT_EQ(table->currentPage, boxPage) << "a drag over the strip pages nothing";
+    EXPECT_TRUE(played("deco_drop_")) << "a soft plop as it lands";
 
     stepTo(plan.glassesDropped);
     ASSERT_EQ(box->spawnedAccessories.size(), 2u);
