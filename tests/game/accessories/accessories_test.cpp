@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "game/accessories/accessory.h"
 #include "game/accessories/accessory_group.h"
@@ -86,6 +87,10 @@ TEST(AccessoriesTest, ALiftedAccessoryGrowsTurnsUprightEitherWayAndSticksToTheSt
         EXPECT_NEAR(bow->transform()->position().z, w.box->GetZposition(), 0.03f)
             << "sunk from 0.7";
         EXPECT_TRUE(bow->GetComponent<Accessory>()->didLeaveTable);
+        // In hand it is drawn over everything: the table, the hair, the other accessories.
+        const auto* drawn = bow->GetComponent<engine::MeshRenderer>()->material.get();
+        EXPECT_FALSE(drawn->depthTest);
+        EXPECT_GT(drawn->renderQueue, 0);
 
         w.Up(0, w.FingerFor(target));
         auto* placed = bow->GetComponent<Accessory>();
@@ -95,6 +100,9 @@ TEST(AccessoriesTest, ALiftedAccessoryGrowsTurnsUprightEitherWayAndSticksToTheSt
         EXPECT_EQ(w.box->spawnedAccessories[0].Get(), bow);
         EXPECT_NE(w.Waiting(0), nullptr) << "its slot is filled again";
         EXPECT_FALSE(w.box->isDraggingAccessory);
+        EXPECT_EQ(bow->GetComponent<engine::MeshRenderer>()->material,
+                  accessories_test::SharedMaterial())
+            << "placed, it layers with the salon again";
     }
 }
 

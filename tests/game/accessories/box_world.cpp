@@ -3,6 +3,8 @@
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "game/accessories/accessory_holder.h"
 #include "game/salon/custom_line_renderer.h"
@@ -16,12 +18,18 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 
+const std::shared_ptr<engine::Material>& SharedMaterial() {
+    static const auto material = std::make_shared<engine::Material>("TestAccessory");
+    return material;
+}
+
 void RegisterTestAccessory(const std::string& name, bool isHat, bool isGlasses) {
     engine::Resources::RegisterPrefab("Accessories/" + name, [=] {
         GameObject* g = GameObject::Create(name);
         g->SetTag("Accessory");
         g->SetLayer(9);
         g->AddComponent<engine::BoxCollider>(Vector3(0.0f), Vector3(0.3f, 0.2f, 0.05f));
+        g->AddComponent<engine::MeshRenderer>()->material = SharedMaterial();
         auto* holder = g->AddComponent<game::AccessoryHolder>();
         holder->accessoryName = name;
         holder->isHat = isHat;

@@ -2,12 +2,14 @@
 // A small salon for the accessory box: an orthographic main camera, a head with two strands on
 // "SetupScene", the head's areas, and a box whose slots hand out test accessories registered
 // under "Accessories/". Fingers are injected as the platform would deliver them.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/platform/headless_harness.h"
+#include "engine/render/material.h"
 #include "engine/scene/scene.h"
 #include "game/accessories/accessories.h"
 #include "game/accessories/accessory.h"
@@ -47,6 +49,8 @@ struct BoxWorld {
     engine::GameObject* hats = nullptr;
 };
 
+// The material every test accessory is drawn with.
+const std::shared_ptr<engine::Material>& SharedMaterial();
 // Registers a test accessory "Accessories/<name>": a 0.3 x 0.2 collider on layer 9, its holder
 // with the scale range 0.5..2.
 void RegisterTestAccessory(const std::string& name, bool isHat = false, bool isGlasses = false);
