@@ -158,7 +158,6 @@ void BuildSalonScene() {
     Area("FaceCollider", r, c + Vector3(0.0f, -0.15f, 0.0f), {0.9f, 0.7f, 1.0f});
     Area("HatsCollider", r, c + Vector3(0.0f, 0.7f, 0.0f), {1.5f, 0.55f, 1.0f});
     Area("NeckCollider", r, c + Vector3(0.0f, -0.85f, 0.0f), {0.8f, 0.35f, 1.0f});
-    Node("face", r, c + Vector3(0.0f, -0.1f, 0.2f));
 
     BuildSounds();
     Node("BubbleParticlesHolder");
