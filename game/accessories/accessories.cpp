@@ -262,6 +262,7 @@ void Accessories::RemoveSpawned(GameObject* accessory) {
 bool Accessories::TakeFromSlot(GameObject* hit) {
     for (auto& group : accessoryGroups) {
         if (!group || !group->currentObject || group->currentObject != hit) continue;
+        if (!hit->GetComponent<Accessory>()) return false;
         activeAccessory = hit;
         spawnedAccessories.emplace_back(hit);
         group->currentObject = nullptr;
@@ -269,7 +270,7 @@ bool Accessories::TakeFromSlot(GameObject* hit) {
         shouldScaleInitial = true;
         boostScale = 1.0f;
         if (auto* spawn = hit->GetComponent<SpawnAnimation>()) engine::DestroyImmediate(spawn);
-        return hit->GetComponent<Accessory>() != nullptr;
+        return true;
     }
     return false;
 }

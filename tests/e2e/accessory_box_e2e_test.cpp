@@ -28,6 +28,7 @@
 #include "game/salon/character_holder.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
+#include "game/salon/setup_scene.h"
 #include "game/salon/shared_game_state.h"
 #include "game/salon/touch_handler.h"
 #include "game/tools/tools_table.h"
@@ -212,6 +213,10 @@ TEST(AccessoryBoxE2ETest, ABowGlassesAndAHatFromTheBoxThenTheCutStrandDropsTheBo
     EXPECT_EQ(glasses->name(), "Sunglasses");
     ASSERT_NE(glasses->transform()->parent(), nullptr);
     EXPECT_EQ(glasses->transform()->parent()->gameObject()->name(), "face");
+    auto* setup = GameObject::Find("SetupScene")->GetComponent<game::SetupScene>();
+    engine::Transform* head = setup->character->transform()->FindDeep("head");
+    ASSERT_NE(head, nullptr);
+    EXPECT_TRUE(glasses->transform()->IsChildOf(head)) << "on the character's own face";
 
     stepTo(plan.hatResized);
     GameObject* hat = box->activeAccessory.Get();
@@ -224,6 +229,7 @@ TEST(AccessoryBoxE2ETest, ABowGlassesAndAHatFromTheBoxThenTheCutStrandDropsTheBo
     ASSERT_EQ(box->spawnedAccessories.size(), 3u);
     EXPECT_TRUE(hat->GetComponent<game::Accessory>()->isInstalled);
     EXPECT_EQ(hat->transform()->parent()->gameObject()->name(), "HatsCollider");
+    EXPECT_TRUE(hat->transform()->IsChildOf(head)) << "the hat area rides on the head";
 
     stepTo(plan.backOnStyling + 2);
     EXPECT_EQ(game::SharedGameState::Instance().activeTool(), game::kCut);
