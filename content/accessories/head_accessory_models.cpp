@@ -94,9 +94,10 @@ void Crown(Sticker& s) {
     const float tips[] = {-0.2f, -0.1f, 0.0f, 0.1f, 0.2f};
     for (float x : tips) {
         const float top = x == 0.0f ? 0.17f : 0.14f;
-        const std::array<Vector2, 3> point = {Vector2{x - 0.075f, -0.02f},
-                                              Vector2{x + 0.075f, -0.02f}, Vector2{x, top}};
-        s.Polygon(point, Glossy(kGold));
+        // A tall, round-ended point leaning out a little from the middle.
+        s.Polygon(
+            TurnedEllipse({x, 0.5f * (top - 0.03f)}, {0.05f, 0.5f * (top + 0.03f)}, -40.0f * x),
+            Glossy(kGold));
     }
     for (float x : tips)
         s.Dot({x, x == 0.0f ? 0.17f : 0.14f}, 0.028f, pal::Lighten(kGold, 0.5f));
