@@ -1,10 +1,10 @@
 #include "app/dump_haircut.h"
 
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/core/log.h"
+#include "engine/core/whole_file.h"
 #include "game/salon/hair_save_data.h"
 
 namespace app {
@@ -18,18 +18,9 @@ nlohmann::json ColorJson(engine::Color32 c) {
 }  // namespace
 
 int DumpHaircut(const std::string& path, std::FILE* out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "tress: cannot open haircut file '%s'\n", path.c_str());
-        return 1;
-    }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        std::fprintf(stderr, "tress: cannot read haircut file '%s'\n", path.c_str());
-        return 1;
-    }
-    const game::HaircutFile file = game::HaircutFile::Parse(bytes);
+    const engine::FileRead read = engine::WholeFile::Read(path, "[haircut]");
+    if (!read.ok()) return 1;  // the line names the path and why
+    const game::HaircutFile file = game::HaircutFile::Parse(read.bytes);
     nlohmann::json records = nlohmann::json::array();
     for (const auto& r : file.records) {
         nlohmann::json p = nlohmann::json::array();
@@ -48,8 +39,8 @@ int DumpHaircut(const std::string& path, std::FILE* out) {
     }
     std::fputs((records.dump(2) + "\n").c_str(), out);
     if (!file.error.empty()) {
-        std::fprintf(stderr, "tress: haircut file '%s' is damaged at record %d: %s\n", path.c_str(),
-                     file.badRecord + 1, file.error.c_str());
+        engine::Log::Error("[haircut] '" + path + "' is damaged at record " +
+                           std::to_string(file.badRecord + 1) + ": " + file.error);
         return 1;
     }
     return 0;

@@ -7,8 +7,8 @@ JOBS="$(nproc 2>/dev/null || echo 2)"
 PACKAGES=(
   cmake g++ make pkg-config clang-format
   libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
-  libopenal-dev libstb-dev libglm-dev nlohmann-json3-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libopenal-dev libstb-dev libfreetype-dev libglm-dev nlohmann-json3-dev
+  clang-14 googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-sil-andika fonts-quicksand
 )
 

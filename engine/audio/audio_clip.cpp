@@ -72,7 +72,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
         const char* extension;
         std::shared_ptr<AudioClip> (*decode)(std::string, std::span<const std::uint8_t>);
     };
-    static const Decoder kDecoders[] = {{".ogg", &DecodeOgg}, {".wav", &DecodeWav}};
+    static const Decoder kDecoders[] = {{".wav", &DecodeWav}};
     for (const Decoder& d : kDecoders) {
         auto file = Resources::Load<TextAsset>(std::string(path) + d.extension);
         if (!file) continue;

@@ -1,6 +1,6 @@
 #pragma once
 // AudioClip: PCM samples (16-bit or float, mono or stereo) with their rate. Clips are made by
-// content/ code or decoded from .ogg / .wav data files, and loaded by resource path.
+// content/ code or decoded from .wav data files, and loaded by resource path.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,7 +20,7 @@ public:
     static std::shared_ptr<AudioClip> FromInt16(std::string name, std::vector<std::int16_t> samples,
                                                 int channels, int frequency);
 
-    // The clip registered under path, else the data file path + ".ogg" or ".wav" decoded (and
+    // The clip registered under path, else the data file path + ".wav" decoded (and
     // kept under path). Empty, with one log line per path, when neither exists or decodes.
     static std::shared_ptr<AudioClip> Load(std::string_view path);
 

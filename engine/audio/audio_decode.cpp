@@ -1,12 +1,8 @@
 #include "engine/audio/audio_decode.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/log.h"
-
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
 
 namespace engine {
 
@@ -67,20 +63,6 @@ std::shared_ptr<AudioClip> DecodeWav(std::string name, std::span<const std::uint
         return AudioClip::FromFloat(std::move(name), std::move(samples), channels, rate);
     }
     return Fail(name, "only 16-bit or float PCM WAVE is supported");
-}
-
-std::shared_ptr<AudioClip> DecodeOgg(std::string name, std::span<const std::uint8_t> bytes) {
-    if (bytes.empty() || bytes.size() > 0x7fffffff) return Fail(name, "empty or oversized Ogg");
-    int channels = 0, rate = 0;
-    short* out = nullptr;
-    int frames = stb_vorbis_decode_memory(bytes.data(), int(bytes.size()), &channels, &rate, &out);
-    if (frames < 0 || !out) {
-        std::free(out);
-        return Fail(name, "not a readable Ogg Vorbis stream");
-    }
-    std::vector<std::int16_t> samples(out, out + std::size_t(frames) * std::size_t(channels));
-    std::free(out);
-    return AudioClip::FromInt16(std::move(name), std::move(samples), channels, rate);
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
-// Decoders for sound files held in memory: Ogg Vorbis (stb_vorbis) and RIFF WAVE (16-bit or
-// 32-bit float PCM, mono or stereo). Both return nullptr, with an "[audio]" log line, for data
-// they cannot read; they never read past the bytes they are given.
+// The decoder for sound files held in memory: RIFF WAVE (16-bit or 32-bit float PCM, mono or
+// stereo). It returns nullptr, with an "[audio]" log line, for data it cannot read, and never
+// reads past the bytes it is given. The game makes its sounds in code and ships no compressed
+// ones, so there is no Ogg reader to keep safe.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -12,6 +13,5 @@
 namespace engine {
 
 std::shared_ptr<AudioClip> DecodeWav(std::string name, std::span<const std::uint8_t> bytes);
-std::shared_ptr<AudioClip> DecodeOgg(std::string name, std::span<const std::uint8_t> bytes);
 
 }  // namespace engine

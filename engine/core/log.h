@@ -20,7 +20,10 @@ public:
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+    // Every line is written escaped: control bytes and broken UTF-8 as \xNN, tabs and newlines
+    // as \t and \n, so quoted outside input cannot drive the terminal.
     static void Write(LogLevel level, std::string_view text);
+    static std::string Escape(std::string_view text);
 
     static void SetMinimumLevel(LogLevel level);  // lines below it go nowhere; default Info
     static void SetEcho(bool toStderr);           // default on

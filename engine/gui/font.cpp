@@ -1,6 +1,7 @@
 #include "engine/gui/font.h"
 
-#include <stb_truetype.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <iterator>
 
 #include "engine/core/log.h"
+#include "engine/core/whole_file.h"
 
 namespace engine {
 
@@ -38,43 +40,83 @@ std::string FcMatch(const char* family) {
                : std::string();
 }
 
-std::uint32_t Be(const std::vector<std::uint8_t>& d, std::size_t at, int bytes) {
-    std::uint32_t v = 0;
-    for (int i = 0; i < bytes; ++i)
-        v = (v << 8) | d[at + std::size_t(i)];
-    return v;
+// One FreeType library for the process; the game draws on one thread.
+FT_Library Library() {
+    static FT_Library library = [] {
+        FT_Library lib = nullptr;
+        if (FT_Init_FreeType(&lib) != 0) {
+            Log::Error("[gui] FreeType would not start");
+            return FT_Library(nullptr);
+        }
+        return lib;
+    }();
+    return library;
 }
 
-// stb_truetype trusts its input and reads wherever the file's tables point: check that the file
-// is a single TrueType font whose table directory and tables lie inside it.
-bool TableDirectoryFits(const std::vector<std::uint8_t>& d) {
-    if (d.size() < 12) return false;
-    const std::uint32_t version = Be(d, 0, 4);
-    if (version != 0x00010000u && version != 0x74727565u) return false;  // 1.0 or 'true'
-    const std::size_t tables = Be(d, 4, 2);
-    if (tables == 0 || 12 + tables * 16 > d.size()) return false;
-    for (std::size_t t = 0; t < tables; ++t) {
-        const std::size_t rec = 12 + t * 16;
-        const std::uint64_t offset = Be(d, rec + 8, 4), length = Be(d, rec + 12, 4);
-        if (offset + length > d.size()) return false;
+// A glyph larger than this is refused: a hostile font may claim any size.
+constexpr int kMaxGlyphSide = 1024;
+constexpr int kMaxAtlasSide = 4096;
+
+struct GlyphBitmap {
+    int width = 0, rows = 0, left = 0, top = 0;
+    float advance = 0;
+    std::vector<std::uint8_t> coverage;  // width * rows, top row first
+};
+
+// Renders one glyph to 8-bit coverage; an empty glyph for one the font cannot draw.
+GlyphBitmap RenderGlyph(FT_Face face, std::uint32_t codepoint, int pixelSize) {
+    GlyphBitmap g;
+    if (FT_Load_Char(face, codepoint, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0) return g;
+    const FT_GlyphSlot slot = face->glyph;
+    const float limit = float(pixelSize) * 8.0f;
+    g.advance = std::clamp(float(slot->advance.x) / 64.0f, -limit, limit);
+    const FT_Bitmap& bm = slot->bitmap;
+    if (bm.width == 0 || bm.rows == 0 || int(bm.width) > kMaxGlyphSide ||
+        int(bm.rows) > kMaxGlyphSide || !bm.buffer)
+        return g;
+    if (bm.pixel_mode != FT_PIXEL_MODE_GRAY && bm.pixel_mode != FT_PIXEL_MODE_MONO) return g;
+    g.width = int(bm.width);
+    g.rows = int(bm.rows);
+    g.left = std::clamp(slot->bitmap_left, -kMaxGlyphSide, kMaxGlyphSide);
+    g.top = std::clamp(slot->bitmap_top, -kMaxGlyphSide, kMaxGlyphSide);
+    g.coverage.resize(std::size_t(g.width) * std::size_t(g.rows));
+    for (int y = 0; y < g.rows; ++y) {
+        const unsigned char* row =
+            bm.pitch >= 0 ? bm.buffer + std::ptrdiff_t(y) * bm.pitch
+                          : bm.buffer + std::ptrdiff_t(g.rows - 1 - y) * -std::ptrdiff_t(bm.pitch);
+        for (int x = 0; x < g.width; ++x) {
+            const std::uint8_t v = bm.pixel_mode == FT_PIXEL_MODE_GRAY    ? row[x]
+                                   : ((row[x >> 3] >> (7 - (x & 7))) & 1) ? 255
+                                                                          : 0;
+            g.coverage[std::size_t(y) * std::size_t(g.width) + std::size_t(x)] = v;
+        }
     }
-    return true;
+    return g;
 }
 
 }  // namespace
 
 std::shared_ptr<Font> Font::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Warning("[gui] cannot read font '" + path + "'");
+    FileRead file = WholeFile::Read(path, "[gui]", {.limit = kMaxFontBytes});
+    if (!file.ok()) return nullptr;
+    return FromBytes(std::move(file.bytes), path);
+}
+
+std::shared_ptr<Font> Font::FromBytes(std::vector<std::uint8_t> bytes, const std::string& name) {
+    FT_Library lib = Library();
+    if (!lib) return nullptr;
+    auto font = std::shared_ptr<Font>(new Font());
+    font->path_ = name;
+    font->data_ = std::move(bytes);  // FreeType reads from these bytes while the face lives
+    FT_Face face = nullptr;
+    if (font->data_.empty() ||
+        FT_New_Memory_Face(lib, font->data_.data(), FT_Long(font->data_.size()), 0, &face) != 0) {
+        Log::Warning("[gui] '" + name + "' is not a font FreeType can read");
         return nullptr;
     }
-    auto font = std::shared_ptr<Font>(new Font());
-    font->path_ = path;
-    font->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    stbtt_fontinfo info;
-    if (!TableDirectoryFits(font->data_) || !stbtt_InitFont(&info, font->data_.data(), 0)) {
-        Log::Warning("[gui] '" + path + "' is not a TrueType font");
+    font->face_ = std::shared_ptr<void>(face, [](void* f) { FT_Done_Face(FT_Face(f)); });
+    if (!FT_IS_SCALABLE(face) || FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0) {
+        Log::Warning("[gui] '" + name + "' is not a scalable font with Unicode characters");
         return nullptr;
     }
     return font;
@@ -117,39 +159,70 @@ Font::Baked& Font::BakedFor(int pixelSize) {
     auto it = sizes_.find(pixelSize);
     if (it != sizes_.end()) return it->second;
     Baked& baked = sizes_[pixelSize];
-    stbtt_fontinfo info;
-    stbtt_InitFont(&info, data_.data(), 0);
-    const float scale = stbtt_ScaleForPixelHeight(&info, float(pixelSize));
-    int ascent = 0, descent = 0, gap = 0;
-    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
-    baked.ascent = float(ascent) * scale;
-    baked.lineHeight = float(ascent - descent + gap) * scale;
-
-    std::array<stbtt_bakedchar, kCount> chars{};
-    int side = 256;
-    std::vector<std::uint8_t> bitmap;
-    for (;; side *= 2) {
-        bitmap.assign(std::size_t(side) * std::size_t(side), 0);
-        int r = stbtt_BakeFontBitmap(data_.data(), 0, float(pixelSize), bitmap.data(), side, side,
-                                     kFirst, kCount, chars.data());
-        if (r > 0 || side >= 4096) break;
+    const auto face = static_cast<FT_Face>(face_.get());
+    std::vector<GlyphBitmap> glyphs(kCount);
+    // The size is the height from the lowest descender to the highest ascender, not the em:
+    // text keeps the size the layouts were drawn for.
+    FT_Size_RequestRec request{};
+    request.type = FT_SIZE_REQUEST_TYPE_REAL_DIM;
+    request.height = FT_Long(pixelSize) * 64;
+    if (FT_Request_Size(face, &request) == 0) {
+        const float limit = float(pixelSize) * 8.0f;
+        baked.ascent = std::clamp(float(face->size->metrics.ascender) / 64.0f, -limit, limit);
+        baked.lineHeight = std::clamp(float(face->size->metrics.height) / 64.0f, 0.0f, limit);
+        for (int i = 0; i < kCount; ++i)
+            glyphs[std::size_t(i)] = RenderGlyph(face, std::uint32_t(kFirst + i), pixelSize);
     }
-    // The bitmap's first row is its top; textures keep the bottom row first.
+    if (baked.lineHeight <= 0) baked.lineHeight = float(pixelSize);
+
+    // Shelf packing, one pixel apart, in the smallest square that holds every glyph.
+    std::vector<std::array<int, 2>> at(kCount);
+    int side = 256;
+    for (;; side *= 2) {
+        at.assign(kCount, {0, 0});
+        int x = 1, y = 1, shelf = 0;
+        bool fits = true;
+        for (int i = 0; i < kCount && fits; ++i) {
+            const GlyphBitmap& g = glyphs[std::size_t(i)];
+            if (g.width == 0) continue;
+            if (x + g.width + 1 > side) {
+                x = 1;
+                y += shelf + 1;
+                shelf = 0;
+            }
+            if (g.width + 2 > side || y + g.rows + 1 > side) {
+                fits = false;
+                break;
+            }
+            at[std::size_t(i)] = {x, y};
+            x += g.width + 1;
+            shelf = std::max(shelf, g.rows);
+        }
+        if (fits) break;
+        if (side >= kMaxAtlasSide) {
+            for (std::size_t i = 0; i < glyphs.size(); ++i)  // what does not fit is not drawn
+                if (at[i][1] == 0) glyphs[i].width = glyphs[i].rows = 0;
+            break;
+        }
+    }
+    // The atlas's first row is its top; textures keep the bottom row first.
+    std::vector<Color32> px(std::size_t(side) * std::size_t(side), Color32(255, 255, 255, 0));
+    for (int i = 0; i < kCount; ++i) {
+        const GlyphBitmap& g = glyphs[std::size_t(i)];
+        const auto [gx, gy] = at[std::size_t(i)];
+        for (int y = 0; y < g.rows; ++y)
+            for (int x = 0; x < g.width; ++x)
+                px[std::size_t(side - 1 - (gy + y)) * std::size_t(side) + std::size_t(gx + x)].a =
+                    g.coverage[std::size_t(y) * std::size_t(g.width) + std::size_t(x)];
+        baked.glyphs[std::size_t(i)] = {float(gx),          float(gy),     float(gx + g.width),
+                                        float(gy + g.rows), float(g.left), float(-g.top),
+                                        g.advance};
+    }
     auto tex = std::make_shared<Texture2D>(side, side);
     tex->name = "font atlas";
-    std::vector<Color32> px(std::size_t(side) * std::size_t(side));
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            px[std::size_t(side - 1 - y) * std::size_t(side) + std::size_t(x)] =
-                Color32(255, 255, 255, bitmap[std::size_t(y) * std::size_t(side) + std::size_t(x)]);
     tex->SetPixels32(px);
     tex->Apply();
     baked.texture = tex;
-    for (int i = 0; i < kCount; ++i) {
-        const stbtt_bakedchar& c = chars[std::size_t(i)];
-        baked.glyphs[std::size_t(i)] = {float(c.x0), float(c.y0), float(c.x1), float(c.y1),
-                                        c.xoff,      c.yoff,      c.xadvance};
-    }
     return baked;
 }
 

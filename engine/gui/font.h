@@ -1,7 +1,8 @@
 #pragma once
-// Font: a TrueType font read with stb_truetype, baked per pixel size into a glyph atlas on first
-// use (Latin-1). Default() is the game's rounded, friendly font from a Debian font package
-// (Andika, else Quicksand), found through TRESS_FONT, fc-match or the packages' usual paths.
+// Font: a TrueType or OpenType font read with FreeType (made for fonts from anywhere), baked per
+// pixel size into a glyph atlas on first use (Latin-1). Default() is the game's rounded, friendly
+// font from a Debian font package (Andika, else Quicksand), found through TRESS_FONT, fc-match or
+// the packages' usual paths.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -23,6 +24,9 @@ class Font {
 public:
     // Reads a .ttf/.otf file; null and a "[gui]" log line when it cannot be used.
     static std::shared_ptr<Font> Load(const std::string& path);
+    // The same from bytes already read; `name` is for log lines.
+    static std::shared_ptr<Font> FromBytes(std::vector<std::uint8_t> bytes,
+                                           const std::string& name);
     // The default font, loaded once; null only when no font file can be found at all.
     static std::shared_ptr<Font> Default();
     // Where Default() looks first (tests, settings); empty = the usual search.
@@ -41,7 +45,8 @@ public:
 
 private:
     static constexpr int kFirst = 32;
-    static constexpr int kCount = 224;  // 32..255
+    static constexpr int kCount = 224;                                   // 32..255
+    static constexpr std::size_t kMaxFontBytes = std::size_t(32) << 20;  // larger is refused
     struct Baked {
         std::shared_ptr<Texture2D> texture;
         std::array<std::array<float, 7>, kCount> glyphs{};  // x0 y0 x1 y1 xoff yoff xadvance
@@ -51,6 +56,7 @@ private:
 
     std::string path_;
     std::vector<std::uint8_t> data_;
+    std::shared_ptr<void> face_;  // the FreeType face over data_; released before it
     std::map<int, Baked> sizes_;
 };
 

@@ -41,9 +41,13 @@ struct ScriptedEvent {
 
 class InputScript {
 public:
-    // Parses script text; bad lines are logged with their number and skipped.
-    static std::vector<ScriptedEvent> Parse(std::string_view text);
+    // Parses script text; bad lines are skipped, and logged with their number unless `problems`
+    // collects them ("line 3: unknown event 'jump'").
+    static std::vector<ScriptedEvent> Parse(std::string_view text,
+                                            std::vector<std::string>* problems = nullptr);
     static std::string Format(const std::vector<ScriptedEvent>& events);
+    // Reads a script file; false, with one log line, for a file that cannot be read, holds
+    // binary data or has a line that does not parse.
     static bool Load(const std::string& path, std::vector<ScriptedEvent>& out);
     static bool Save(const std::string& path, const std::vector<ScriptedEvent>& events);
 

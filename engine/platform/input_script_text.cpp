@@ -3,9 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/whole_file.h"
 #include "engine/platform/input_script.h"
 
 namespace engine {
@@ -23,6 +23,13 @@ constexpr const char* kKeyNames[] = {
 static_assert(std::size(kKeyNames) == std::size_t(KeyCode::Count), "a name for every key");
 
 constexpr int kMaxDragFrames = 100000;
+constexpr std::size_t kMaxScriptBytes = std::size_t(16) << 20;
+// Words quoted in problems are cut short: a line of a binary file can be long.
+constexpr std::size_t kMaxQuoted = 32;
+
+std::string Quoted(const std::string& word) {
+    return "'" + (word.size() > kMaxQuoted ? word.substr(0, kMaxQuoted) + "..." : word) + "'";
+}
 
 bool ParseFloat(std::string_view s, float& out) {
     std::string copy(s);
@@ -77,7 +84,7 @@ std::string ParseFingerLine(const std::vector<std::string>& w, InputEvent& e) {
 std::string ParseLine(const std::vector<std::string>& w, ScriptedEvent& out) {
     using Action = ScriptedEvent::Action;
     if (w.size() < 2) return "too few fields";
-    if (!ParseInt(w[0], 0, 100000000, out.frame)) return "bad frame '" + w[0] + "'";
+    if (!ParseInt(w[0], 0, 100000000, out.frame)) return "bad frame " + Quoted(w[0]);
     const std::string& verb = w[1];
     InputEvent& e = out.event;
     if (verb == "down" || verb == "move" || verb == "up") return ParseFingerLine(w, e);
@@ -86,7 +93,7 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptedEvent& out) {
             return "a key event needs: frame key down|up name";
         e.kind = w[2] == "down" ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
         e.key = InputScript::KeyFromName(w[3]);
-        if (e.key == KeyCode::None) return "unknown key '" + w[3] + "'";
+        if (e.key == KeyCode::None) return "unknown key " + Quoted(w[3]);
         return {};
     }
     if (verb == "rdown" || verb == "rup") {
@@ -113,7 +120,8 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptedEvent& out) {
     if (verb == "drag") {
         if (w.size() != 5 || w[2].empty() || w[3].empty())
             return "a drag needs: frame drag object object frames";
-        if (!ParseInt(w[4], 1, kMaxDragFrames, out.frames)) return "bad drag frames '" + w[4] + "'";
+        if (!ParseInt(w[4], 1, kMaxDragFrames, out.frames))
+            return "bad drag frames " + Quoted(w[4]);
         out.action = Action::Drag;
         out.target = w[2];
         out.target2 = w[3];
@@ -132,7 +140,7 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptedEvent& out) {
         out.target = w[3];
         return {};
     }
-    return "unknown event '" + verb + "'";
+    return "unknown event " + Quoted(verb);
 }
 
 std::string Number(float v) {
@@ -179,7 +187,8 @@ bool ScriptedEvent::operator==(const ScriptedEvent& o) const {
            event.position == o.event.position && event.key == o.event.key;
 }
 
-std::vector<ScriptedEvent> InputScript::Parse(std::string_view text) {
+std::vector<ScriptedEvent> InputScript::Parse(std::string_view text,
+                                              std::vector<std::string>* problems) {
     std::vector<ScriptedEvent> out;
     std::vector<std::string> words;
     int lineNo = 0;
@@ -194,7 +203,11 @@ std::vector<ScriptedEvent> InputScript::Parse(std::string_view text) {
         ev.line = lineNo;
         std::string error = closed ? ParseLine(words, ev) : "a quote is not closed";
         if (!error.empty()) {
-            Log::Warning("[script] line " + std::to_string(lineNo) + ": " + error + " (skipped)");
+            std::string problem = "line " + std::to_string(lineNo) + ": " + error;
+            if (problems)
+                problems->push_back(std::move(problem));
+            else
+                Log::Warning("[script] " + problem + " (skipped)");
             continue;
         }
         out.push_back(std::move(ev));
@@ -235,14 +248,23 @@ std::string InputScript::Format(const std::vector<ScriptedEvent>& events) {
 }
 
 bool InputScript::Load(const std::string& path, std::vector<ScriptedEvent>& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("[script] cannot read '" + path + "'");
+    out.clear();
+    const FileRead file = WholeFile::Read(path, "[script]", {.limit = kMaxScriptBytes});
+    if (!file.ok()) return false;
+    const std::string_view text = file.text();
+    if (text.find('\0') != std::string_view::npos) {
+        Log::Error("[script] '" + path + "' is not a script: it holds binary data");
         return false;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    out = Parse(buffer.str());
+    // A replay that skipped a line would play something else: refuse it, in one line.
+    std::vector<std::string> problems;
+    out = Parse(text, &problems);
+    if (!problems.empty()) {
+        Log::Error("[script] '" + path + "' is not a script: " + std::to_string(problems.size()) +
+                   " line(s) do not parse, the first " + problems.front());
+        out.clear();
+        return false;
+    }
     return true;
 }
 

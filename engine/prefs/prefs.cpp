@@ -1,21 +1,34 @@
 #include "engine/prefs/prefs.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/whole_file.h"
 #include "engine/prefs/persistent_data.h"
 
 namespace engine {
 
 namespace {
+
+constexpr std::size_t kMaxPrefsBytes = std::size_t(4) << 20;
+
 struct Store {
     bool loaded = false;
+    bool changed = false;  // since the file was read or saved
+    bool damaged = false;  // the file on disk could not be used: keep it aside before a save
     std::map<std::string, int, std::less<>> values;
+    // Keys this game does not read as integers (another version's, a hand edit), kept as they
+    // were and written back.
+    nlohmann::json others = nlohmann::json::object();
 };
 
 Store& TheStore() {
@@ -25,27 +38,30 @@ Store& TheStore() {
 
 void LoadFile(Store& store) {
     store.loaded = true;
-    store.values.clear();
     const std::string path = Prefs::FilePath();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return;  // first run: nothing saved yet
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
-    if (text.empty()) {
-        Log::Warning("[prefs] " + path + " is empty; using defaults");
+    const FileRead file =
+        WholeFile::Read(path, "[prefs]", {.limit = kMaxPrefsBytes, .quietWhenMissing = true});
+    if (file.status == FileRead::Status::Missing) return;  // first run: nothing saved yet
+    const char* keep = "; using defaults, and keeping it as prefs.json.damaged at the next save";
+    if (!file.ok()) {  // logged with why; the next save must not destroy it
+        store.damaged = true;
         return;
     }
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        Log::Warning("[prefs] " + path + " is not a preferences file; using defaults");
+    nlohmann::json doc = nlohmann::json::parse(file.text(), nullptr, false);
+    if (file.bytes.empty() || doc.is_discarded() || !doc.is_object()) {
+        Log::Warning("[prefs] " + path + (file.bytes.empty() ? " is empty" : " is damaged") + keep);
+        store.damaged = true;
         return;
     }
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         if (it->is_number_integer()) {
-            auto v = it->get<long long>();
-            if (v >= INT32_MIN && v <= INT32_MAX) store.values[it.key()] = int(v);
+            const auto v = it->get<long long>();
+            if (v >= INT32_MIN && v <= INT32_MAX) {
+                store.values[it.key()] = int(v);
+                continue;
+            }
         }
+        store.others[it.key()] = *it;
     }
 }
 
@@ -54,6 +70,46 @@ Store& Loaded() {
     if (!s.loaded) LoadFile(s);
     return s;
 }
+
+// Unique per process and per save: two games on one folder never share a temporary file.
+std::string TempPath(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    return path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += std::size_t(n);
+    }
+    return true;
+}
+
+// Writes the whole text to a new file and flushes it to the disk; false with errno set.
+bool WriteDurably(const std::string& temp, const std::string& text) {
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    const int err = errno;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        std::remove(temp.c_str());
+        errno = err;
+    }
+    return ok;
+}
+
+// The rename is only lasting once the folder's entry is on the disk too.
+void SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 }  // namespace
 
 std::string Prefs::FilePath() {
@@ -72,44 +128,60 @@ int Prefs::GetInt(std::string_view key, int defaultValue) {
 }
 
 void Prefs::SetInt(std::string_view key, int value) {
-    auto& v = Loaded().values;
-    auto it = v.find(key);
-    if (it == v.end())
-        v.emplace(std::string(key), value);
+    Store& s = Loaded();
+    auto it = s.values.find(key);
+    if (it != s.values.end() && it->second == value) return;
+    if (it == s.values.end())
+        s.values.emplace(std::string(key), value);
     else
         it->second = value;
+    s.others.erase(std::string(key));
+    s.changed = true;
 }
 
 void Prefs::DeleteKey(std::string_view key) {
-    auto& v = Loaded().values;
-    auto it = v.find(key);
-    if (it != v.end()) v.erase(it);
+    Store& s = Loaded();
+    auto it = s.values.find(key);
+    if (it != s.values.end()) {
+        s.values.erase(it);
+        s.changed = true;
+    }
+    if (s.others.erase(std::string(key)) > 0) s.changed = true;
 }
 
 void Prefs::DeleteAll() {
-    Loaded().values.clear();
+    Store& s = Loaded();
+    if (s.values.empty() && s.others.empty()) return;
+    s.values.clear();
+    s.others = nlohmann::json::object();
+    s.changed = true;
 }
 
 bool Prefs::Save() {
-    nlohmann::json doc = nlohmann::json::object();
-    for (const auto& [k, value] : Loaded().values)
+    Store& s = Loaded();
+    if (!s.changed) return true;  // the file already says this
+    nlohmann::json doc = s.others;
+    for (const auto& [k, value] : s.values)
         doc[k] = value;
+    const std::string folder = PersistentData::Path();
     const std::string path = FilePath();
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            Log::Error("[prefs] cannot write " + temp);
+    if (s.damaged) {
+        // One file kept aside: an older one was already replaced by a good save.
+        const std::string aside = path + ".damaged";
+        std::error_code ec;
+        std::filesystem::remove_all(aside, ec);
+        std::filesystem::rename(path, aside, ec);
+        if (ec && std::filesystem::exists(path)) {
+            Log::Error("[prefs] cannot keep " + path + " aside (" + ec.message() +
+                       "); not saving over it");
             return false;
         }
-        out << doc.dump(2) << '\n';
-        out.flush();
-        if (!out) {
-            Log::Error("[prefs] writing " + temp + " failed");
-            out.close();
-            std::remove(temp.c_str());
-            return false;
-        }
+        s.damaged = false;
+    }
+    const std::string temp = TempPath(path);
+    if (!WriteDurably(temp, doc.dump(2) + "\n")) {
+        Log::Error("[prefs] cannot write " + temp + ": " + std::strerror(errno));
+        return false;
     }
     std::error_code ec;
     std::filesystem::rename(temp, path, ec);
@@ -118,12 +190,13 @@ bool Prefs::Save() {
         std::remove(temp.c_str());
         return false;
     }
+    SyncFolder(folder);
+    s.changed = false;
     return true;
 }
 
 void Prefs::Reload() {
-    TheStore().loaded = false;
-    TheStore().values.clear();
+    TheStore() = Store{};
 }
 
 }  // namespace engine

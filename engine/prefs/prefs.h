@@ -1,8 +1,10 @@
 #pragma once
 // Preferences: integer values by key, kept in "prefs.json" in the persistent data folder.
-// Read on first use; a missing, empty or broken file gives defaults with one log line and stays
-// untouched until the next Save. Save writes a temporary file and renames it over the old one, so
-// an interrupted save leaves the previous values readable.
+// Read on first use; a missing file gives defaults, an empty, broken or unreadable one gives
+// defaults with one log line and is kept aside as "prefs.json.damaged" by the next Save. Keys
+// that are not integers are kept as they were. Save writes only when something changed, to a
+// temporary file of its own that is flushed to disk and renamed over the old one (the folder
+// flushed after), so an interrupted save or a full disk leaves the previous values readable.
 #include <string>
 #include <string_view>
 

@@ -1,10 +1,9 @@
 #include "engine/resources/resources.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/whole_file.h"
 
 namespace engine {
 
@@ -30,15 +29,12 @@ std::shared_ptr<TextAsset> ReadDataFile(std::string_view path) {
     for (const auto& folder : SearchFolders()) {
         for (const char* ext : kExtensions) {
             std::string full = folder + "/" + std::string(path) + ext;
-            std::ifstream in(full, std::ios::binary);
-            if (!in) continue;
+            FileRead file = WholeFile::Read(full, "[resources]", {.quietWhenMissing = true});
+            if (file.status == FileRead::Status::Missing) continue;
+            if (!file.ok()) return nullptr;  // logged: a folder or an unreadable file
             auto asset = std::make_shared<TextAsset>();
             asset->name = std::string(path);
-            asset->bytes.assign(std::istreambuf_iterator<char>(in), {});
-            if (in.bad()) {
-                Log::Error("[resources] could not read " + full);
-                return nullptr;
-            }
+            asset->bytes = std::move(file.bytes);
             return asset;
         }
     }

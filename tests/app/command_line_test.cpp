@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "tests/support/temp_path.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST(CommandLineTest, TheGameAnswersHelpVersionAndRunsHeadlessFrames) {
     EXPECT_EQ(status, 0);
     RunTress("--no-such-option", &status);
     EXPECT_NE(status, 0);
-    std::string dir = ::testing::TempDir() + "tress-app-test";
+    std::string dir = tress_test::UniqueTempPath("tress-app").string();
     RunTress("--frames 10 --fixed-dt 0.016 --data-dir " + dir, &status);
     EXPECT_EQ(status, 0);
 }

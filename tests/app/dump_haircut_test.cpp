@@ -9,6 +9,7 @@
 
 #include "app/dump_haircut.h"
 #include "game/salon/hair_save_data.h"
+#include "tests/support/temp_path.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ std::string Dump(const std::string& path, int& status) {
 }
 
 TEST(DumpHaircutTest, PrintsEveryRecordAndFailsOnADamagedFile) {
-    const auto path = std::filesystem::temp_directory_path() / "tress_dump_haircut_test.bin";
+    const auto path = tress_test::UniqueTempPath("tress-dump-haircut");
     game::HairSaveData d;
     d.name = "Hair1_3";
     d.curlFactor = 0.25f;
@@ -55,6 +56,8 @@ TEST(DumpHaircutTest, PrintsEveryRecordAndFailsOnADamagedFile) {
     EXPECT_EQ(json.size(), 1u) << "the whole records are still shown";
 
     Dump((path.string() + ".missing"), status);
+    EXPECT_EQ(status, 1);
+    Dump(path.parent_path().string(), status);  // a folder: refused, not an abort
     EXPECT_EQ(status, 1);
     std::filesystem::remove(path);
 }

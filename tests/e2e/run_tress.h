@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/temp_path.h"
+
 namespace tress_e2e {
 
 struct Run {
@@ -38,8 +40,8 @@ inline Run RunTress(const std::string& args) {
 // A folder of its own for the running test, made empty.
 inline std::filesystem::path TestFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    auto dir = std::filesystem::path(::testing::TempDir()) /
-               (std::string("tress-") + info->test_suite_name() + "-" + info->name());
+    auto dir = tress_test::UniqueTempPath(std::string("tress-") + info->test_suite_name() + "-" +
+                                          info->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

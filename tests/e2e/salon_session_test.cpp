@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/render/texture2d.h"
+#include "tests/support/temp_path.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ private:
 
 std::shared_ptr<engine::Texture2D> RunGame(const std::string& name, const std::string& script,
                                            int frames) {
-    const fs::path dir = fs::path(::testing::TempDir()) / "tress-session";
+    const fs::path dir = tress_test::UniqueTempPath("tress-session");
     fs::create_directories(dir);
     const fs::path scriptFile = dir / (name + ".txt"), png = dir / (name + ".png");
     std::ofstream(scriptFile) << script;

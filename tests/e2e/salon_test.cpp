@@ -22,6 +22,7 @@
 #include "game/salon/shared_game_state.h"
 #include "game/salon/touch_handler.h"
 #include "game/tools/tool_sounds.h"
+#include "tests/support/temp_path.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ TEST(SalonE2ETest, TheCombInHandPullsAStrandAndItSettlesAfterwards) {
 
 TEST(SalonE2ETest, TheSalonOpenedDirectlyDrawsPakosHair) {
     namespace fs = std::filesystem;
-    const fs::path png = fs::temp_directory_path() / "tress_salon_e2e.png";
+    const fs::path png = tress_test::UniqueTempPath("tress-salon-e2e").replace_extension(".png");
     fs::remove(png);
     // The GL driver loaded at run time leaks a few bytes at exit, outside the game's code, so the
     // child runs without leak checks; the in-process tests keep them.

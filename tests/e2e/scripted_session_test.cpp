@@ -9,6 +9,7 @@
 
 #include "engine/platform/input_script.h"
 #include "engine/render/texture2d.h"
+#include "tests/support/temp_path.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ std::vector<std::uint8_t> ReadAll(const std::string& path) {
 }
 
 TEST(ScriptedSessionTest, PlaysRecordsAndScreenshotsTheTestScene) {
-    const std::string dir = ::testing::TempDir();
+    const std::string dir = tress_test::UniqueTempPath("tress-scripted").string() + "-";
     const std::string script = dir + "tress-session.txt", again = dir + "tress-again.txt",
                       shot = dir + "tress-shot.png";
     std::remove(shot.c_str());

@@ -26,6 +26,7 @@
 #include "game/salon/touch_handler.h"
 #include "game/tools/tool_sounds.h"
 #include "game/tools/tools_table.h"
+#include "tests/support/temp_path.h"
 
 namespace {
 
@@ -198,7 +199,7 @@ TEST(ToolsTableE2ETest, TheCombDraggedFromTheTablePullsTheHairAndThePickedCurler
 
 TEST(ToolsTableE2ETest, AMouseSessionPagesTheDrawnTable) {
     namespace fs = std::filesystem;
-    const std::string dir = ::testing::TempDir();
+    const std::string dir = tress_test::UniqueTempPath("tress-table").string() + "-";
     const fs::path script = dir + "tress-table.txt", png = dir + "tress-table.png";
     fs::remove(png);
     {

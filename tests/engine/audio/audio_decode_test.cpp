@@ -10,6 +10,7 @@
 #include "engine/audio/audio_decode.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
+#include "tests/support/temp_path.h"
 
 namespace {
 
@@ -85,13 +86,10 @@ TEST(AudioDecodeTest, BadFilesGiveNothingAndALogLine) {
         EXPECT_EQ(engine::DecodeWav(name, bytes), nullptr) << name;
         EXPECT_TRUE(log.Contains("[audio]")) << name;
     }
-    engine::LogCapture log;
-    EXPECT_EQ(engine::DecodeOgg("junk", Bytes(200, 0x4F)), nullptr);
-    EXPECT_TRUE(log.Contains("[audio]"));
 }
 
 TEST(AudioDecodeTest, LoadFindsAWaveDataFileOnceAndReportsAMissingPathOnce) {
-    auto dir = std::filesystem::temp_directory_path() / "tress_audio_load_test";
+    auto dir = tress_test::UniqueTempPath("tress-audio-load");
     std::filesystem::create_directories(dir / "Sounds");
     Bytes pcm;
     for (int i = 0; i < 100; ++i)

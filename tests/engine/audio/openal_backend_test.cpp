@@ -12,6 +12,7 @@
 
 #include "engine/audio/audio_decode.h"
 #include "engine/audio/openal_audio_backend.h"
+#include "tests/support/temp_path.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ double Rms(const engine::AudioClip& clip, int from, int to) {
 // The whole path to a speaker: the game plays a clip through OpenAL Soft's wave-file driver, in
 // a fresh process so the driver choice is read before any device opens.
 TEST(OpenALWaveDriverTest, AClipPlayedByTheGameIsFoundInTheWrittenFile) {
-    auto dir = std::filesystem::temp_directory_path() / "tress_wave_driver_test";
+    auto dir = tress_test::UniqueTempPath("tress-wave-driver");
     std::filesystem::create_directories(dir);
     const auto conf = dir / "alsoft.conf", out = dir / "out.wav";
     std::filesystem::remove(out);

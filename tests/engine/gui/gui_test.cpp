@@ -12,6 +12,7 @@
 #include "engine/gui/rich_text.h"
 #include "engine/input/input.h"
 #include "engine/render/render_pipeline.h"
+#include "tests/support/temp_path.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ TEST(RichTextTest, TagsSwitchColourAndOtherHashesStay) {
 namespace {
 
 TEST(FontTest, UnreadableOrForeignFilesGiveNoFont) {
-    const std::string dir = ::testing::TempDir();
+    const std::string dir = tress_test::UniqueTempPath("tress-font").string() + "-";
     engine::LogCapture log;
     EXPECT_FALSE(engine::Font::Load(dir + "no-such-font.ttf"));
     // Empty, short, junk, and a TrueType header whose table directory runs past the end.

@@ -1,10 +1,14 @@
 // Scripted input: the text format, bad lines, and recording a session then playing it back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/headless_harness.h"
 #include "engine/platform/input_script.h"
+#include "tests/support/temp_path.h"
 
 namespace {
 
@@ -85,6 +89,41 @@ TEST(InputScriptTest, RecordedSessionPlaysBackAsTheSameEventStream) {
     EXPECT_FALSE(InputScript::isPlaying());
     EXPECT_EQ(engine::Input::touchCount(), 1);  // finger 1 is still down
     InputScript::Reset();
+}
+
+TEST(InputScriptTest, LoadRefusesWhatIsNotAScriptInOneLine) {
+    const auto dir = tress_test::UniqueTempPath("tress-script-load");
+    std::filesystem::create_directories(dir);
+    const struct {
+        std::string name, bytes;
+        const char* logged;  // nullptr: it loads
+    } cases[] = {
+        {"good.txt", "# a comment\n\n3 tap Comb\n5 down 0 10 20\n", nullptr},
+        {"binary.bin", std::string("3 tap \0\x1b[2J", 10), "it holds binary data"},
+        {"typo.txt", "3 tap Comb\n4 jump\n5 flip 1\n", "2 line(s) do not parse, the first line 2"},
+        {"noise.txt", std::string(600, '\x1b') + " x\n", "line 1: bad frame '\\x1b\\x1b"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(dir / c.name, std::ios::binary) << c.bytes;
+        std::vector<ScriptedEvent> events{ScriptedEvent{}};
+        engine::LogCapture log;
+        const bool loaded = InputScript::Load((dir / c.name).string(), events);
+        EXPECT_EQ(loaded, c.logged == nullptr) << c.name;
+        if (!c.logged) {
+            EXPECT_EQ(events.size(), 2u);
+            EXPECT_TRUE(log.lines().empty());
+            continue;
+        }
+        EXPECT_TRUE(events.empty()) << c.name;
+        ASSERT_EQ(log.lines().size(), 1u) << c.name;
+        EXPECT_NE(log.lines()[0].text.find(c.logged), std::string::npos) << log.lines()[0].text;
+        EXPECT_LT(log.lines()[0].text.size(), 300u) << "a long line is cut short";
+    }
+    engine::LogCapture log;
+    std::vector<ScriptedEvent> events;
+    EXPECT_FALSE(InputScript::Load(dir.string(), events));
+    EXPECT_TRUE(log.Contains("it is a folder"));
+    std::filesystem::remove_all(dir);
 }
 
 TEST(InputScriptTest, KeyNamesRoundTrip) {

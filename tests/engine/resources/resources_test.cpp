@@ -6,6 +6,7 @@
 #include "engine/platform/headless_harness.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
+#include "tests/support/temp_path.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST(ResourcesTest, InstantiateBuildsAFreshTreeEachTime) {
 
 TEST(ResourcesTest, ReadsDataFilesFromSearchFoldersOnly) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / "tress-resources-test";
+    fs::path dir = tress_test::UniqueTempPath("tress-resources");
     fs::create_directories(dir / "HairCuts");
     std::ofstream(dir / "HairCuts" / "pako1.txt", std::ios::binary) << "abc";
     std::ofstream(dir / "secret.txt", std::ios::binary) << "no";

@@ -20,6 +20,7 @@
 #include "game/salon/save_hair.h"
 #include "game/salon/shared_game_state.h"
 #include "tests/game/salon/salon_fixture.h"
+#include "tests/support/temp_path.h"
 
 namespace {
 
@@ -49,10 +50,9 @@ class SaveHairTest : public ::testing::Test {
 protected:
     SaveHairTest() {
         game::SharedGameState::ResetForTests();
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("tress_save_hair_" +
-                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dataDir = tress_test::UniqueTempPath(
+            std::string("tress-save-hair-") +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dataDir);
         engine::PersistentData::SetPath(dataDir.string());
     }

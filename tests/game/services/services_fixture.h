@@ -23,6 +23,7 @@
 #include "game/services/device_info.h"
 #include "game/services/native.h"
 #include "game/services/platform_settings_multiplexer.h"
+#include "tests/support/temp_path.h"
 
 namespace game::testing {
 
@@ -40,9 +41,7 @@ struct ServicesWorld {
     std::vector<std::string> opened;  // web addresses handed to the system
 
     ServicesWorld() {
-        std::random_device device;
-        dir = std::filesystem::temp_directory_path() /
-              ("tress-services-" + std::to_string(device()) + std::to_string(device()));
+        dir = tress_test::UniqueTempPath("tress-services");
         engine::PersistentData::SetPath(dir.string());
         engine::Prefs::Reload();
         engine::FingerGestures::Reset();
