@@ -1,6 +1,8 @@
 #include "engine/audio/audio_clip.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <set>
 
 #include "engine/audio/audio_decode.h"
@@ -45,8 +47,9 @@ std::shared_ptr<AudioClip> AudioClip::FromFloat(std::string name, std::vector<fl
     clip->frequency_ = frequency;
     clip->frames_ = int(samples.size() / std::size_t(channels));
     clip->format_ = SampleFormat::kFloat32;
+    // A NaN would pass the clamp and poison the mix: it plays as silence.
     for (float& s : samples)
-        s = s > 1.0f ? 1.0f : (s < -1.0f ? -1.0f : s);
+        s = std::isnan(s) ? 0.0f : std::clamp(s, -1.0f, 1.0f);
     clip->float_ = std::move(samples);
     clip->id_ = gNextId++;
     return clip;

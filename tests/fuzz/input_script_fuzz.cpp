@@ -1,0 +1,9 @@
+// libFuzzer target: hostile bytes through the input script reader.
+#include <cstddef>
+#include <cstdint>
+
+#include "tests/fuzz/reader_entries.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return tress_fuzz::InputScriptInput(data, size);
+}
