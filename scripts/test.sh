@@ -17,9 +17,12 @@ echo "== build and test (Release)"
 build "$ROOT/build" -DTRESS_WERROR="$WERROR"
 ctest --test-dir "$ROOT/build" -j "$JOBS" --output-on-failure --timeout 300
 
+echo "== every benchmark once, at the shortest time (a crashing bench fails the run)"
+"$ROOT/build/bench/tress_bench" --benchmark_min_time=0.001 --benchmark_format=console >/dev/null
+
 echo "== build and test (AddressSanitizer + UndefinedBehaviorSanitizer)"
 build "$ROOT/build-sanitize" -DTRESS_WERROR="$WERROR" -DTRESS_SANITIZE=ON -DTRESS_BUILD_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$ROOT/build-sanitize" -j "$JOBS" --output-on-failure --timeout 600
-echo "tress: all tests passed in both builds"
+echo "tress: all tests passed in both builds in $SECONDS s"

@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <cstdio>
@@ -66,8 +67,17 @@ struct GlyphBitmap {
 // Renders one glyph to 8-bit coverage; an empty glyph for one the font cannot draw.
 GlyphBitmap RenderGlyph(FT_Face face, std::uint32_t codepoint, int pixelSize) {
     GlyphBitmap g;
-    if (FT_Load_Char(face, codepoint, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0) return g;
+    if (FT_Load_Char(face, codepoint, FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL) != 0) return g;
     const FT_GlyphSlot slot = face->glyph;
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+        // Measure before rendering: FreeType would clear a bitmap as large as the outline claims.
+        FT_BBox box{};
+        FT_Outline_Get_CBox(&slot->outline, &box);
+        const std::int64_t side = std::int64_t(kMaxGlyphSide) * 64;
+        if (std::int64_t(box.xMax) - box.xMin > side || std::int64_t(box.yMax) - box.yMin > side)
+            return g;
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return g;
+    }
     const float limit = float(pixelSize) * 8.0f;
     g.advance = std::clamp(float(slot->advance.x) / 64.0f, -limit, limit);
     const FT_Bitmap& bm = slot->bitmap;

@@ -150,7 +150,9 @@ std::string Number(float v) {
 }
 
 std::string Word(const std::string& s) {
-    return s.find_first_of(" \t") == std::string::npos ? s : "\"" + s + "\"";
+    return s.find_first_of(" \t\r") == std::string::npos
+               ? s
+               : "\"" + s + "\"";  // the blanks Words splits at
 }
 
 std::string FormatInput(const InputEvent& e) {
