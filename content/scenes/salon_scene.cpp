@@ -11,6 +11,7 @@
 #include "content/sounds/register_sounds.h"
 #include "content/sounds/sound_names.h"
 #include "content/tools/curl_steam_particle.h"
+#include "content/tools/paint_page.h"
 #include "content/tools/tools_table_layout.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -163,6 +164,7 @@ void BuildSalonScene() {
     BuildTable(material);
     AddScissorsObjects();
     AddCurlSteamParticle();
+    AddSprayColorParticle();
 
     // The character hangs under the rig, so it rides along with the camera.
     auto* setup = Node("SetupScene")->AddComponent<game::SetupScene>();
