@@ -31,15 +31,15 @@ void GrowTonic(ShapeBuilder& s, float z) {
     s.RimmedRoundedRect({0.0f, 0.31f}, {0.26f, 0.12f}, 0.05f, Fill(pal::Lighten(cap, 0.2f), cap),
                         SoftRim(cap), z + 0.01f);
     // The label and its sprout: a stem and two leaves.
-    s.RoundedRect({0.0f, -0.08f}, {0.36f, 0.26f}, 0.08f, pal::kWhite, z + 0.02f);
-    s.Capsule({0.0f, -0.17f}, {0.0f, -0.04f}, 0.018f, pal::Darken(glass, 0.25f), z + 0.03f);
-    s.Ellipse({-0.06f, -0.02f}, {0.07f, 0.035f}, pal::Darken(glass, 0.1f), z + 0.03f);
-    s.Ellipse({0.06f, 0.0f}, {0.07f, 0.035f}, pal::Darken(glass, 0.1f), z + 0.03f);
+    s.RoundedRect({0.02f, -0.08f}, {0.3f, 0.26f}, 0.08f, pal::kWhite, z + 0.02f);
+    const Color32 leaf = pal::Darken(glass, 0.12f);
+    s.Capsule({0.02f, -0.17f}, {0.02f, -0.05f}, 0.016f, pal::Darken(glass, 0.3f), z + 0.03f);
+    s.Capsule({0.02f, -0.07f}, {-0.06f, -0.02f}, 0.032f, leaf, z + 0.03f);
+    s.Capsule({0.02f, -0.05f}, {0.1f, 0.0f}, 0.032f, leaf, z + 0.03f);
     // A glint on the glass and two bubbles rising inside.
-    s.Capsule({-0.19f, 0.1f}, {-0.19f, -0.16f}, 0.022f, pal::WithAlpha(pal::kWhite, 190),
-              z + 0.02f);
-    s.Circle({0.15f, 0.1f}, 0.025f, pal::WithAlpha(pal::kWhite, 200), z + 0.02f);
-    s.Circle({0.19f, 0.02f}, 0.017f, pal::WithAlpha(pal::kWhite, 200), z + 0.02f);
+    s.Capsule({-0.19f, 0.1f}, {-0.19f, -0.02f}, 0.02f, pal::WithAlpha(pal::kWhite, 190), z + 0.02f);
+    s.Circle({0.19f, 0.1f}, 0.022f, pal::WithAlpha(pal::kWhite, 200), z + 0.02f);
+    s.Circle({0.2f, 0.15f}, 0.014f, pal::WithAlpha(pal::kWhite, 200), z + 0.02f);
 }
 
 void Shaver(ShapeBuilder& s, float z) {

@@ -33,7 +33,7 @@ constexpr float kCanY = -1.62f;
 constexpr float kCanZ = 0.7f;
 constexpr float kCanSpacing = 1.12f;  // six cans fit a 4:3 view
 constexpr Vector3 kCanTarget{1.0f, 1.1f, 0.2f};
-constexpr float kCapY = 0.36f;  // the cap sits on the nozzle, above the shoulder
+constexpr float kCapY = 0.33f;  // the cap sits on the nozzle, above the shoulder
 
 struct CanColors {
     const char* name;
@@ -84,37 +84,40 @@ GameObject* Draw(const char* name, Transform* parent, Vector3 at, ShapeBuilder& 
     return g;
 }
 
-// The body: a white can with a wide band of the can's colour, or the rainbow's four stripes.
+// The body: a tall white can with a wide band of the can's colour, or the rainbow's four stripes.
 void CanBody(ShapeBuilder& s, const CanColors& c) {
     const Color32 white = pal::kWhite;
-    s.RimmedRoundedRect({0.0f, -0.06f}, {0.46f, 0.62f}, 0.12f,
+    s.RimmedRoundedRect({0.0f, -0.1f}, {0.4f, 0.7f}, 0.1f,
                         Fill(white, pal::Lighten(pal::kTableRim, 0.2f)), SoftRim(pal::kTableRim),
                         0.0f);
     if (c.rainbow) {
         for (int i = 0; i < 4; ++i)
-            s.RoundedRect({0.0f, 0.12f - 0.1f * float(i)}, {0.46f, 0.1f}, 0.0f,
+            s.RoundedRect({0.0f, 0.09f - 0.1f * float(i)}, {0.4f, 0.1f}, 0.0f,
                           c.gradient[std::size_t(i)], 0.01f);
     } else {
-        s.RoundedRect({0.0f, -0.03f}, {0.46f, 0.3f}, 0.0f, Fill(c.gradient[1], c.gradient[0]),
+        s.RoundedRect({0.0f, -0.06f}, {0.4f, 0.36f}, 0.0f, Fill(c.gradient[1], c.gradient[0]),
                       0.01f);
-        // A drop of paint on the band, in the tip colour.
-        s.Ellipse({0.0f, -0.03f}, {0.07f, 0.09f}, c.gradient[3], 0.02f);
+        // Two splashes of paint on the band, in the tip colour.
+        s.Circle({0.0f, -0.09f}, 0.065f, c.gradient[3], 0.02f);
+        s.Circle({0.09f, 0.02f}, 0.03f, c.gradient[3], 0.02f);
     }
-    s.Capsule({-0.15f, 0.18f}, {-0.15f, -0.26f}, 0.025f, pal::WithAlpha(pal::kWhite, 170), 0.03f);
-    // The nozzle the cap covers.
-    s.RoundedRect({0.0f, kCapY - 0.06f}, {0.08f, 0.1f}, 0.03f, pal::kGrey, 0.005f);
+    s.Capsule({-0.13f, 0.14f}, {-0.13f, 0.02f}, 0.02f, pal::WithAlpha(pal::kWhite, 170), 0.03f);
+    // The spray button the cap covers, with its nozzle hole.
+    s.RoundedRect({0.0f, kCapY - 0.04f}, {0.1f, 0.1f}, 0.03f, pal::kGrey, 0.005f);
+    s.Circle({0.03f, kCapY - 0.02f}, 0.016f, pal::Darken(pal::kGrey, 0.4f), 0.008f);
 }
 
 // The shoulder, drawn light so the material's tint shows the can's colour.
 void CanTop(ShapeBuilder& s) {
-    s.Ellipse({0.0f, 0.25f}, {0.23f, 0.08f}, Fill(pal::kWhite, pal::Lighten(pal::kGrey, 0.5f)),
+    s.Ellipse({0.0f, 0.25f}, {0.2f, 0.09f}, Fill(pal::kWhite, pal::Lighten(pal::kGrey, 0.5f)),
               0.0f);
 }
 
 void CanCap(ShapeBuilder& s, Color32 color) {
-    s.RimmedRoundedRect({0.0f, 0.0f}, {0.2f, 0.14f}, 0.06f,
-                        Fill(pal::Lighten(color, 0.45f), pal::Lighten(color, 0.15f)),
-                        SoftRim(color), 0.0f);
+    s.RimmedRoundedRect({0.0f, 0.0f}, {0.3f, 0.16f}, 0.07f,
+                        Fill(pal::Lighten(color, 0.45f), pal::Lighten(color, 0.1f)), SoftRim(color),
+                        0.0f);
+    s.Capsule({-0.08f, 0.03f}, {0.02f, 0.03f}, 0.015f, pal::WithAlpha(pal::kWhite, 190), 0.005f);
 }
 
 void AddCapClips(GameObject* cap) {

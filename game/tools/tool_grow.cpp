@@ -6,7 +6,6 @@
 #include "game/salon/character_holder.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
-#include "game/tools/hair_tool_helpers.h"
 #include "game/tools/tool_sounds.h"
 
 namespace game {
@@ -19,8 +18,8 @@ void ToolGrow::Action(const Vector3& mousePosition, const Vector3& previousMouse
     if (c)
         for (auto& ref : c->hairs)
             if (Hair* h = ref.Get()) Grow(mousePosition, *h, dt);
-    if (ToolSounds* sounds = SoundsOf(c)) sounds->PlayGrow();
-    if (c) c->hairUpdates = CharacterHolder::kSettleFrames;
+    if (ToolSounds* sounds = Sounds()) sounds->PlayGrow();
+    KeepSettling();
 }
 
 void ToolGrow::Grow(const Vector3& mousePosition, Hair& hair, float dt) {

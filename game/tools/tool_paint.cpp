@@ -3,12 +3,10 @@
 #include "engine/particles/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "game/character/character_animation.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
 #include "game/salon/shared_game_state.h"
-#include "game/tools/hair_tool_helpers.h"
 #include "game/tools/tool_sounds.h"
 
 namespace game {
@@ -36,8 +34,8 @@ void ToolPaint::Action(const Vector3& mousePosition, const Vector3& previousMous
         for (auto& ref : c->hairs)
             if (Hair* h = ref.Get()) Paint(mousePosition, *h, dt);
     PositionParticleSystems(mousePosition);
-    if (CharacterAnimation* animation = AnimationOf(c)) animation->PlayFaceSprayAnimation();
-    if (ToolSounds* sounds = SoundsOf(c)) sounds->PlaySpray();
+    PlayFaceSprayAnimation();
+    if (ToolSounds* sounds = Sounds()) sounds->PlaySpray();
 }
 
 void ToolPaint::Paint(const Vector3& mousePosition, Hair& hair, float dt) {

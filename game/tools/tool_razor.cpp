@@ -2,12 +2,10 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/transform.h"
-#include "game/character/character_animation.h"
 #include "game/common/sound_manager.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
-#include "game/tools/hair_tool_helpers.h"
 
 namespace game {
 
@@ -37,7 +35,7 @@ void ToolRazor::Action(const Vector3& mousePosition, const Vector3& previousMous
             SoundManager::SharedInstance().PlayUniqueSoundClipInGroup(soundNames, "Sounds/");
     }
     firstFrame = false;
-    if (CharacterAnimation* animation = AnimationOf(c)) animation->PlayRazorAnimation();
+    PlayRazorAnimation();
 }
 
 bool ToolRazor::Razor(const Vector3& mousePosition, const Vector3& previousMousePosition,

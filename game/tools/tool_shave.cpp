@@ -6,7 +6,6 @@
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
 #include "game/salon/tool_cut.h"
-#include "game/tools/hair_tool_helpers.h"
 #include "game/tools/tool_sounds.h"
 
 namespace game {
@@ -23,7 +22,7 @@ void ToolShave::Initialize() {
 
 void ToolShave::SetActive(bool active) {
     if (active) return;
-    if (ToolSounds* sounds = SoundsOf(c))
+    if (ToolSounds* sounds = Sounds())
         if (engine::AudioSource* buzz = sounds->shaveMachineHitsHair.Get()) buzz->Stop();
     soundFramesLeft = 0;
 }
@@ -37,7 +36,7 @@ void ToolShave::Action(const Vector3& mousePosition, const Vector3& previousMous
             if (Hair* h = ref.Get()) touched |= Shave(mousePosition, previousMousePosition, *h, dt);
     if (touched) soundFramesLeft = kContactFrames;
 
-    ToolSounds* sounds = SoundsOf(c);
+    ToolSounds* sounds = Sounds();
     engine::AudioSource* buzz = sounds ? sounds->shaveMachineHitsHair.Get() : nullptr;
     if (soundFramesLeft > 0) {
         if (buzz && !buzz->isPlaying()) buzz->Play();
