@@ -6,6 +6,7 @@
 #include "game/salon/character_holder.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
+#include "game/tools/finger_on_strand.h"
 #include "game/tools/tool_sounds.h"
 
 namespace game {
@@ -25,7 +26,7 @@ void ToolGrow::Action(const Vector3& mousePosition, const Vector3& previousMouse
 void ToolGrow::Grow(const Vector3& mousePosition, Hair& hair, float dt) {
     CustomLineRenderer* line = hair.customLineRenderer;
     if (!line) return;
-    const Vector3 q = hair.transform()->InverseTransformPoint(mousePosition);
+    const Vector3 q = FingerOnStrand(hair, mousePosition);
     float best = hair.isMustache ? kMustacheRadius : kRadius;
     int grabbed = -1;
     for (int i = 0; i < 4; ++i) {

@@ -7,6 +7,7 @@
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
 #include "game/salon/shared_game_state.h"
+#include "game/tools/finger_on_strand.h"
 #include "game/tools/tool_sounds.h"
 
 namespace game {
@@ -40,7 +41,7 @@ void ToolPaint::Action(const Vector3& mousePosition, const Vector3& previousMous
 
 void ToolPaint::Paint(const Vector3& mousePosition, Hair& hair, float dt) {
     (void)dt;
-    const Vector3 q = hair.transform()->InverseTransformPoint(mousePosition);
+    const Vector3 q = FingerOnStrand(hair, mousePosition);
     CustomLineRenderer* line = hair.customLineRenderer;
     if (!line || line->isInvisible) return;  // taken off by the razor
 

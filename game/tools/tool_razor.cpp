@@ -6,6 +6,7 @@
 #include "game/salon/character_holder.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
+#include "game/tools/finger_on_strand.h"
 
 namespace game {
 
@@ -45,7 +46,7 @@ bool ToolRazor::Razor(const Vector3& mousePosition, const Vector3& previousMouse
     CustomLineRenderer* line = hair.customLineRenderer;
     if (!line || line->isInvisible) return false;
     engine::Transform* t = hair.transform();
-    const Vector3 q = t->InverseTransformPoint(mousePosition);
+    const Vector3 q = FingerOnStrand(hair, mousePosition);
     bool near = false;
     for (const Vector2& point : hair.p)
         near = near || glm::distance(Vector3(point, 0.0f), q) < kTouchRadius;

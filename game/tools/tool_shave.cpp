@@ -6,6 +6,7 @@
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
 #include "game/salon/tool_cut.h"
+#include "game/tools/finger_on_strand.h"
 #include "game/tools/tool_sounds.h"
 
 namespace game {
@@ -52,7 +53,7 @@ bool ToolShave::Shave(const Vector3& mousePosition, const Vector3& previousMouse
     (void)dt;
     if (hair.isShaved) return false;
     CustomLineRenderer* line = hair.customLineRenderer;
-    const Vector3 q = hair.transform()->InverseTransformPoint(mousePosition);
+    const Vector3 q = FingerOnStrand(hair, mousePosition);
     if (!line || glm::distance(Vector3(hair.p[0], 0.0f), q) >= kRootRadius)
         return Scissors().Cut(mousePosition, previousMousePosition, hair, false);
 

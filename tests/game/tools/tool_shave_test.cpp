@@ -66,6 +66,16 @@ TEST_F(ToolShaveTest, ShavesOnlyAtTheRootAndCutsLikeTheScissorsElsewhere) {
     }
 }
 
+TEST_F(ToolShaveTest, AStrandLayeredInFrontOfTheToolPlaneIsShavedWhereItShowsOnScreen) {
+    Hair& h = hair();
+    HangStraight(h, 1.2f);
+    h.transform()->SetLocalPosition(h.transform()->localPosition() + Vector3(0.0f, 0.0f, 0.1f));
+    Vector3 root = h.transform()->position();
+    root.z = 0.0f;  // the finger is on the tool plane, 0.1 behind the strand
+    EXPECT_TRUE(shaver.Shave(root, root, h, kDt));
+    EXPECT_TRUE(h.isShaved);
+}
+
 TEST_F(ToolShaveTest, AShaveDropsTheWholeStrandAndSharesTheScissorsPieceLimit) {
     for (int i = 0; i < 2; ++i)
         HangStraight(hair(i), 1.2f);
