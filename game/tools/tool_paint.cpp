@@ -8,6 +8,7 @@
 #include "game/salon/hair.h"
 #include "game/salon/shared_game_state.h"
 #include "game/tools/finger_on_strand.h"
+#include "game/tools/shampoo_particle.h"
 #include "game/tools/tool_sounds.h"
 
 namespace game {
@@ -42,6 +43,17 @@ void ToolPaint::Action(const Vector3& mousePosition, const Vector3& previousMous
 void ToolPaint::Paint(const Vector3& mousePosition, Hair& hair, float dt) {
     (void)dt;
     const Vector3 q = FingerOnStrand(hair, mousePosition);
+    // Foam near the finger takes the colour too. The bubble's own object never moves (only its
+    // plane follows the strand), so the plane's place is what counts.
+    for (const engine::Ref<ShampooParticle>& ref : hair.shampooParticles) {
+        ShampooParticle* bubble = ref.Get();
+        engine::GameObject* plane = bubble ? bubble->plane() : nullptr;
+        if (!plane) continue;
+        Vector3 at = hair.transform()->InverseTransformPoint(plane->transform()->position());
+        at.z = 0.0f;
+        if (glm::distance(at, q) < kBubbleReach)
+            bubble->Paint(SharedGameState::Instance().activeColor);
+    }
     CustomLineRenderer* line = hair.customLineRenderer;
     if (!line || line->isInvisible) return;  // taken off by the razor
 

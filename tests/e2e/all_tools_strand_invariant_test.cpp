@@ -108,7 +108,8 @@ public:
 
     game::CharacterHolder* holder = nullptr;
     // The session really did things to the hair.
-    bool sawStubble = false, sawRemoved = false, sawShorter = false;
+    bool sawStubble = false, sawRemoved = false, sawShorter = false, sawWet = false,
+         sawFoam = false;
 
 private:
     std::string Step() {
@@ -120,6 +121,8 @@ private:
             sawStubble |= h.isShaved && !h.customLineRenderer->isInvisible;
             sawRemoved |= h.customLineRenderer->isInvisible;
             sawShorter |= !h.isShaved && h.length < 0.5f * h.maxLength;
+            sawWet |= h.wetFactor > 0.01f;
+            sawFoam |= !h.shampooParticles.empty();
         }
         return "";
     }
@@ -155,8 +158,9 @@ TEST(AllToolsStrandInvariantTest, RandomStrokesWithEveryToolKeepEveryStrandWhole
             const std::string fault = session.Stroke(stroke);
             ASSERT_EQ(fault, "");
         }
-        EXPECT_TRUE(session.sawStubble && session.sawRemoved && session.sawShorter)
-            << "shaved, razored and cut hair were all seen";
+        EXPECT_TRUE(session.sawStubble && session.sawRemoved && session.sawShorter &&
+                    session.sawWet && session.sawFoam)
+            << "shaved, razored, cut, wet and foamed hair were all seen";
     }
 }
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/particles/particle_system.h"
+#include "engine/render/renderer.h"
+#include "engine/resources/resources.h"
+#include "game/tools/shampoo_particle.h"
 #include "tests/game/tools/hair_amount_fixture.h"
 
 namespace {
@@ -102,6 +105,37 @@ TEST_F(ToolPaintTest, TheMistTakesTheCansColourWhenAStrokeStartsAndKeepsIt) {
     EXPECT_FALSE(spray->isPlaying());
     paint.Action(finger, finger, kDt);
     EXPECT_EQ(spray->startColor, kMid2) << "the next stroke takes the new can";
+}
+
+TEST_F(ToolPaintTest, OnlyFoamNearTheFingerTakesTheColourEvenOnARemovedStrand) {
+    // A plane with four vertex colours, as the foam's.
+    engine::Resources::RegisterPrefab(game::ShampooParticle::kPlanePath, [] {
+        engine::GameObject* plane = engine::GameObject::Create("ShampooPlane");
+        auto mesh = std::make_shared<engine::Mesh>();
+        mesh->vertices.assign(4, Vector3(0.0f));
+        mesh->colors32.assign(4, Color32(255, 255, 255, 255));
+        plane->AddComponent<engine::MeshFilter>()->mesh = mesh;
+        return plane;
+    });
+    Hair& h = hair();
+    HangStraight(h, 1.2f);
+    game::ShampooParticle* nearRoot = game::ShampooParticle::Spawn(h, 2);
+    game::ShampooParticle* nearTip = game::ShampooParticle::Spawn(h, 16);
+    h.shampooParticles = {nearRoot, nearTip};
+    harness.Step(1);  // the bubbles sit on their points
+    auto tinted = [](game::ShampooParticle* b) {
+        const auto* filter = b->plane()->GetComponentInChildren<engine::MeshFilter>(true);
+        return filter->mesh->colors32[0] != Color32(255, 255, 255, 255);
+    };
+    ASSERT_FALSE(tinted(nearRoot));
+    // At the strand's own origin: the bubble at the root takes the colour, the one at the tip,
+    // a whole strand away, does not.
+    h.customLineRenderer->isInvisible = true;
+    paint.Paint(Finger(h, Vector2(0.0f)), h, kDt);
+    EXPECT_TRUE(tinted(nearRoot));
+    EXPECT_FALSE(tinted(nearTip));
+    paint.Paint(Finger(h, h.customLineRenderer->m_Points[16].position), h, kDt);
+    EXPECT_TRUE(tinted(nearTip));
 }
 
 }  // namespace
