@@ -4,12 +4,16 @@
 // strand's own 2D frame turned into world finger points.
 #include <string>
 
+#include <memory>
+
+#include "engine/animation/animation.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/headless_harness.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/character/character_animation.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
@@ -64,6 +68,14 @@ struct HairAmountFixture {
         engine::Vector3 w = h.transform()->TransformPoint(engine::Vector3(local, 0.0f));
         w.z = 0.0f;
         return w;
+    }
+    // Gives the character a clip player with the reaction loop `clip`; returns its controller.
+    game::CharacterAnimation* CharacterWithReaction(const char* clip) {
+        auto* player = character.root->AddComponent<engine::Animation>();
+        auto loop = std::make_shared<engine::AnimationClip>(clip, engine::WrapMode::Loop);
+        loop->Position("head", {{0.0f, {0, 0, 0}}, {0.5f, {0, 0.01f, 0}}});
+        player->AddClip(loop);
+        return holder->characterAnimation.Get();
     }
     static constexpr float kDt = 1.0f / 60.0f;
 

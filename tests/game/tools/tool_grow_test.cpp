@@ -36,6 +36,10 @@ TEST_F(ToolGrowTest, GrowsUpToTheMaximumAndNoFurtherThenOnlyBounces) {
     EXPECT_EQ(h.length, h.maxLength);
     EXPECT_EQ(h.bounceFrame, 9) << "a full strand bounces (one settling step already ran)";
     EXPECT_NE(h.p[3], tip);
+
+    grow.Action(finger, finger, kDt);
+    EXPECT_TRUE(sounds->grow->isPlaying()) << "the tonic bubbles for the whole stroke";
+    EXPECT_EQ(holder->hairUpdates, game::CharacterHolder::kSettleFrames);
 }
 
 TEST_F(ToolGrowTest, StubbleAndRemovedStrandsComeBackOnTheFirstTouch) {

@@ -90,6 +90,8 @@ TEST_F(ToolPaintTest, RemovedStrandsStayBareAndARootlessFirstSegmentCountsAsUpri
 }
 
 TEST_F(ToolPaintTest, TheMistTakesTheCansColourWhenAStrokeStartsAndKeepsIt) {
+    game::CharacterAnimation* face = CharacterWithReaction("face_spray");
+    ASSERT_NE(face, nullptr);
     game::SharedGameState& state = game::SharedGameState::Instance();
     const Vector3 finger{0.3f, 0.2f, 0.0f};
     state.activeCanColor = kRoot;
@@ -100,9 +102,12 @@ TEST_F(ToolPaintTest, TheMistTakesTheCansColourWhenAStrokeStartsAndKeepsIt) {
     paint.Action(finger, finger, kDt);
     EXPECT_EQ(spray->startColor, kRoot) << "the colour holds for the stroke";
     EXPECT_TRUE(sounds->spray->isPlaying());
+    EXPECT_TRUE(character.root->GetComponent<engine::Animation>()->IsPlaying("face_spray"))
+        << "the character pulls its spray face";
 
     paint.SetActive(false);
     EXPECT_FALSE(spray->isPlaying());
+    EXPECT_FALSE(face->isPlayingReactionAnimation) << "and lets it go with the finger";
     paint.Action(finger, finger, kDt);
     EXPECT_EQ(spray->startColor, kMid2) << "the next stroke takes the new can";
 }

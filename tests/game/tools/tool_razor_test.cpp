@@ -75,6 +75,8 @@ TEST_F(ToolRazorTest, EachStrokeTrimsOnceThenTheStubAndStubbleComeOffCompletely)
 }
 
 TEST_F(ToolRazorTest, TheClipPlaysOnAStrokesFirstFrameEvenWithTheFingerStill) {
+    game::CharacterAnimation* face = CharacterWithReaction("razor");
+    ASSERT_NE(face, nullptr);
     for (int i = 0; i < 2; ++i)
         HangStraight(hair(i), 1.2f);
     const Vector3 still = Finger(hair(), hair().p[1]);
@@ -91,6 +93,10 @@ TEST_F(ToolRazorTest, TheClipPlaysOnAStrokesFirstFrameEvenWithTheFingerStill) {
     EXPECT_EQ(RazorClipsPlaying(), 0) << "later still frames stay quiet";
     razor.Action(still + Vector3(0.04f, 0.0f, 0.0f), still, kDt);
     EXPECT_EQ(RazorClipsPlaying(), 1) << "moving on the hair plays again";
+    EXPECT_TRUE(character.root->GetComponent<engine::Animation>()->IsPlaying("razor"));
+    razor.SetActive(false);
+    EXPECT_FALSE(face->isPlayingReactionAnimation);
+    EXPECT_TRUE(razor.firstFrame) << "the next touch starts a stroke";
 }
 
 }  // namespace
