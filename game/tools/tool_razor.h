@@ -19,7 +19,7 @@ public:
     static constexpr float kFloorLength = 0.08f;     // below this a strand is a stub
     static constexpr float kStubLength = 0.07f;      // what the last trim leaves
     static constexpr float kSoundSpeed = 0.001f;     // mouseDistance per second for a clip
-    static constexpr float kParticleChance = 0.95f;  // trims above this draw puff a few hairs
+    static constexpr float kParticleChance = 0.95f;  // a draw above it also puffs a few hairs
 
     // Fills soundNames with the four razor clips.
     void Initialize() override;
