@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/accessories/accessory.h"
 #include "game/common/sound_manager.h"
+#include "game/salon/hair_hooks.h"
 #include "tests/game/tools/hair_amount_fixture.h"
 
 namespace {
@@ -68,10 +70,20 @@ TEST_F(ToolRazorTest, EachStrokeTrimsOnceThenTheStubAndStubbleComeOffCompletely)
         << "a removed strand is not touched again";
 
     Hair& stubble = hair(1);
+    // What hangs on a strand falls with it when it comes off completely.
+    static int dropped = 0;
+    game::SharedGameState::Instance().hairHooks.dropAccessoryAbove = [](game::Accessory&, int) {
+        ++dropped;
+        return true;
+    };
+    stubble.accessories.emplace_back(
+        engine::GameObject::Create("Bow")->AddComponent<game::Accessory>());
     HangStraight(stubble, 0.08f, 0.02f);
     stubble.isShaved = true;
     Stroke(stubble, stubble.p[0], 1);
     EXPECT_TRUE(stubble.customLineRenderer->isInvisible) << "stubble goes in one stroke";
+    EXPECT_EQ(dropped, 1);
+    EXPECT_TRUE(stubble.accessories.empty());
 }
 
 TEST_F(ToolRazorTest, TheClipPlaysOnAStrokesFirstFrameEvenWithTheFingerStill) {
