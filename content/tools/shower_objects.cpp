@@ -5,6 +5,7 @@
 #include "engine/particles/particle_system_renderer.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture2d.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -115,9 +116,11 @@ void AddShowerHandle(GameObject* head, GameObject* page,
     handle->R = kAnchorY - rest.y - sag;
     handle->hoseRise = kHoseMiddleY - rest.y;
 
-    // The head is carried over the face: no glow behind it.
+    // The head is carried over the face: its glow stays dark (the selection clips still switch
+    // the object, which draws nothing).
     if (engine::Transform* glow = head->transform()->Find("ModelHolder/Glow"))
-        engine::DestroyImmediate(glow->gameObject());
+        if (auto* renderer = glow->gameObject()->GetComponent<engine::MeshRenderer>())
+            engine::DestroyImmediate(renderer);
 }
 
 }  // namespace content

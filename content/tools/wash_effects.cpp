@@ -216,12 +216,12 @@ GameObject* BuildBlowdryStream() {
     air->loop = true;
     air->duration = 1.0f;
     air->emissionRate = 8.0f;
-    air->startLifetime = {0.3f, 0.45f};
+    air->startLifetime = {0.35f, 0.5f};
     air->startSpeed = {2.2f, 3.0f};
-    air->startSize = {0.07f, 0.12f};
-    air->startColor = Color(pal::WithAlpha(pal::Lighten(pal::kAccentBlue, 0.25f), 170));
+    air->startSize = {0.14f, 0.24f};
+    air->startColor = Color(pal::WithAlpha(pal::Lighten(pal::kAccentBlue, 0.75f), 170));
     air->endColorTint = Color(1.0f, 1.0f, 1.0f, 0.0f);
-    air->endSizeFactor = 2.5f;
+    air->endSizeFactor = 2.0f;
     air->shape = engine::ParticleShape::Cone;
     air->angle = 8.0f;
     air->radius = 0.04f;
@@ -253,11 +253,12 @@ void AddBlowdryParticles() {
     second->SetName("BlowdryParticle2");
     // The second stream: finer, faster wisps beside the puffs.
     auto* wisps = second->GetComponent<engine::ParticleSystem>();
-    wisps->emissionRate = 36.0f;
-    wisps->startSize = {0.03f, 0.05f};
-    wisps->startSpeed = {3.0f, 3.8f};
-    wisps->angle = 12.0f;
-    wisps->startColor = Color(pal::WithAlpha(pal::kAccentBlue, 150));
+    wisps->emissionRate = 45.0f;
+    wisps->startSize = {0.05f, 0.08f};
+    wisps->startSpeed = {2.6f, 3.4f};
+    wisps->angle = 10.0f;
+    wisps->startColor = Color(pal::WithAlpha(pal::Lighten(pal::kAccentBlue, 0.3f), 235));
+    wisps->endSizeFactor = 1.6f;
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 // the foam come and go and the strands darken under the water and brighten again when dry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -65,27 +66,31 @@ std::shared_ptr<engine::Texture2D> Load(const std::string& file) {
 }
 
 // What the hair area of a frame (top-left origin rows 130..360, columns 430..850) shows: foam
-// pixels (near-white, slightly blue), and the mean brightness of the hair's brown pixels.
+// pixels (near-white, slightly blue), and how light the light side of the hair is: the 90th
+// percentile of the brightness of its brown pixels (wet strands have no light side).
 struct HairLook {
     int foam = 0;
-    float hairBrightness = 0.0f;
+    float lightHair = 0.0f;
     int hairPixels = 0;
 };
 HairLook Look(const engine::Texture2D& shot) {
     HairLook look;
-    double sum = 0.0;
+    std::vector<float> brown;
     const int h = shot.height();
     for (int top = 130; top < 360; top += 2)
         for (int x = 430; x < 850; x += 2) {
             const engine::Color32 p = shot.GetPixel(x, h - 1 - top);
             if (p.r > 235 && p.g > 235 && p.b > 240) ++look.foam;
             // Brown: red over green over blue, clearly, and not skin-light.
-            if (p.r > p.g + 12 && p.g > p.b + 4 && p.r < 190) {
-                sum += 0.299 * p.r + 0.587 * p.g + 0.114 * p.b;
-                ++look.hairPixels;
-            }
+            if (p.r > p.g + 12 && p.g > p.b + 4 && p.r < 190)
+                brown.push_back(0.299f * p.r + 0.587f * p.g + 0.114f * p.b);
         }
-    look.hairBrightness = look.hairPixels ? float(sum / look.hairPixels) : 0.0f;
+    look.hairPixels = int(brown.size());
+    if (!brown.empty()) {
+        auto at = brown.begin() + std::ptrdiff_t(brown.size() * 9 / 10);
+        std::nth_element(brown.begin(), at, brown.end());
+        look.lightHair = *at;
+    }
     return look;
 }
 
@@ -109,14 +114,22 @@ TEST(WashSessionE2ETest, FoamComesAndGoesAndTheHairDarkensWetAndBrightensDry) {
     const std::string foamed = s.Shot("foamed");
 
     // The shower head taken from the table (it hangs at the right end of the page), carried up
-    // over the hair and swept across it in one stroke: letting go puts it back.
+    // over the hair and swayed over the middle of the head in one stroke: letting go puts it
+    // back.
     s.frame += 5;
     std::vector<std::pair<int, int>> shower;
     for (int i = 0; i <= 20; ++i)
         shower.emplace_back(959 - 319 * i / 20, 150 + 510 * i / 20);
     for (int pass = 0; pass < 6; ++pass)
         for (int i = 0; i <= 30; ++i)
-            shower.emplace_back(pass % 2 ? 820 - 12 * i : 460 + 12 * i, 660);
+            shower.emplace_back(pass % 2 ? 700 - 4 * i : 580 + 4 * i, 660);
+    s.Stroke(shower);
+    // Taken again once it hangs still, and swept wide, so the sides are rinsed too.
+    s.frame += 150;
+    shower.resize(21);
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i <= 30; ++i)
+            shower.emplace_back(pass % 2 ? 820 - 12 * i : 460 + 12 * i, 640);
     s.Stroke(shower);
     s.frame += 30;
     const std::string wet = s.Shot("wet");
@@ -129,7 +142,7 @@ TEST(WashSessionE2ETest, FoamComesAndGoesAndTheHairDarkensWetAndBrightensDry) {
     s.frame += 5;
     s.Line("tap ToolsTable/WashPage/BlowDryer");
     s.frame += 10;
-    s.Rub(4, {640, 580}, 500, 780, 30);
+    s.Rub(1, {640}, 560, 720, 45);  // three quarters of a second dries it all
     s.frame += 3;
     const std::string dry = s.Shot("dry");
     s.frame += 5;
@@ -146,9 +159,9 @@ TEST(WashSessionE2ETest, FoamComesAndGoesAndTheHairDarkensWetAndBrightensDry) {
     EXPECT_GT(withFoam.foam, before.foam + 150) << "foam bubbles on the hair";
     EXPECT_LT(rinsed.foam, before.foam + 60) << "the shower rinsed them off";
     EXPECT_LT(dried.foam, before.foam + 60);
-    ASSERT_GT(before.hairPixels, 500);
-    EXPECT_LT(rinsed.hairBrightness, before.hairBrightness - 8.0f) << "wet hair is darker";
-    EXPECT_GT(dried.hairBrightness, rinsed.hairBrightness + 6.0f) << "and bright again when dry";
+    ASSERT_GT(before.hairPixels, 1000);
+    EXPECT_LT(rinsed.lightHair, before.lightHair - 8.0f) << "wet hair is darker";
+    EXPECT_GT(dried.lightHair, rinsed.lightHair + 6.0f) << "and light again when dry";
 }
 
 }  // namespace

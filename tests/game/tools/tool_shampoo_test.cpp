@@ -199,4 +199,34 @@ TEST_F(ToolShampooTest, PaintTintsAtMostFourColoursTowardsAPastel) {
     EXPECT_LT(three[2].g, 255);
 }
 
+TEST_F(ToolShampooTest, FoamedHairLetsBubblesRiseAndPopAndWetHairDrips) {
+    holder->SetEnabled(false);  // its random picks would release bubbles of their own
+    Hair& h = hair();
+    HangStraight(h, 1.2f);
+    h.UpdatePositions();
+    shampoo.Shampoo(Finger(h, h.p[2]), h);
+    harness.Step(1);
+    h.PlayShampooParticle();
+    engine::GameObject* rising = engine::GameObject::Find("ShampooBubbleParticle");
+    ASSERT_NE(rising, nullptr);
+    const Vector3 plane = h.shampooParticles[0]->plane()->transform()->position();
+    EXPECT_LT(glm::distance(rising->transform()->position(), plane), 1e-4f);
+    harness.StepSeconds(2.05f);
+    EXPECT_EQ(engine::GameObject::Find("ShampooBubbleParticle"), nullptr);
+    EXPECT_TRUE(ManagerPlays("shampoo_bubble_0")) << "the pop, through the sound manager";
+
+    // A back strand makes no bubbles; a soaked front strand drips from its tip.
+    Hair& b = beard();
+    b.isBackHair = true;
+    shampoo.Shampoo(Finger(b, b.p[1]), b);
+    b.PlayShampooParticle();
+    EXPECT_EQ(engine::GameObject::Find("ShampooBubbleParticle"), nullptr);
+    h.wetFactor = 0.4f;
+    h.UpdateWetParticle();
+    engine::GameObject* drip = engine::GameObject::Find("DripDropFromHair");
+    ASSERT_NE(drip, nullptr);
+    EXPECT_EQ(drip->transform()->parent(),
+              engine::GameObject::Find("BubbleParticlesHolder")->transform());
+}
+
 }  // namespace

@@ -186,6 +186,16 @@ Vector3 SwingAt(float hz, float seconds) {
     return head->transform()->position();
 }
 
+TEST_F(ToolShowerTest, WaterHitsTheHeadOnlyFromAboveIt) {
+    GameObject* head = GameObject::Create("HeadCollider");
+    head->transform()->SetPosition({0.0f, 0.8f, 0.0f});
+    head->AddComponent<engine::BoxCollider>(Vector3(0.0f), Vector3(1.35f, 1.35f, 0.4f));
+    holder->headCollider = head;
+    EXPECT_TRUE(shower.didHitHead({0.3f, 2.5f, 0.0f})) << "above";
+    EXPECT_FALSE(shower.didHitHead({0.9f, 2.5f, 0.0f})) << "beside";
+    EXPECT_FALSE(shower.didHitHead({0.3f, -0.5f, 0.0f})) << "below";
+}
+
 TEST(ShowerHandleTest, TheSwingLooksTheSameAtThirtySixtyAndAHundredFortyFourHertz) {
     for (float t : {1.0f / 3.0f, 2.0f / 3.0f, 1.5f}) {
         SCOPED_TRACE(t);
