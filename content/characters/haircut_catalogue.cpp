@@ -10,6 +10,8 @@ namespace pal = palette;
 
 namespace {
 
+using S = StrandStyle;
+
 std::vector<HaircutDesign> MakeCatalogue() {
     const HaircutColors chestnut = HaircutColorsFor(pal::kChestnut);
     const HaircutColors blond = HaircutColorsFor(pal::kBlond, 0.25f);
@@ -19,124 +21,109 @@ std::vector<HaircutDesign> MakeCatalogue() {
     const HaircutColors white = HaircutColorsFor(pal::Lighten(pal::kGrey, 0.25f), 0.1f);
     std::vector<HaircutDesign> all;
 
+    // A chestnut mop: a fringe combed down to the brows and out to both sides, locks over the
+    // ears, the back falling to the jaw with the ends flicking out.
     all.push_back({"pako1",
                    "Pako",
                    0.08f,
-                   {{.region = "hair_front",
-                     .length = {0.9f, 0.45f, 0.9f},
-                     .lay = {1.0f, -0.4f},
-                     .fall = 3.0f,
-                     .jitter = 8.0f,
-                     .frizz = 0.12f,
-                     .colors = chestnut},
-                    {.region = "hair_back",
-                     .length = {0.7f, 1.0f, 0.7f},
-                     .fall = 20.0f,
-                     .bend = 15.0f,
-                     .jitter = 6.0f,
-                     .colors = chestnut}}});
+                   {S("hair_back", chestnut)
+                        .Length(0.95f, 1.2f, 0.95f)
+                        .Lay(1.0f, -0.6f, 0.4f)
+                        .Fall(15)
+                        .Bend(14)
+                        .Jitter(4)
+                        .Curl(0.1f),
+                    S("hair_fringe", chestnut)
+                        .Length(0.34f, 0.3f, 0.34f)
+                        .Lay(0.7f, -1.0f)
+                        .Fall(2)
+                        .Jitter(6)
+                        .Curl(0.1f),
+                    S("hair_left", chestnut)
+                        .Length(0.6f, 0.7f, 0.75f)
+                        .Lay(0.3f, -1.0f)
+                        .Fall(8)
+                        .Bend(10)
+                        .Curl(0.1f),
+                    S("hair_right", chestnut)
+                        .Length(0.6f, 0.7f, 0.75f)
+                        .Lay(0.3f, -1.0f)
+                        .Fall(8)
+                        .Bend(10)
+                        .Curl(0.1f)}});
 
-    all.push_back({"lumi1",
-                   "Lumi",
-                   -0.12f,
-                   {{.region = "hair_fringe",
-                     .length = {0.5f, 0.4f, 0.6f},
-                     .lay = {1.0f, -0.5f},
-                     .fall = 2.0f,
-                     .colors = blond},
-                    {.region = "hair_left",
-                     .length = {1.3f, 1.3f, 1.3f},
-                     .fall = 20.0f,
-                     .wave = 0.05f,
-                     .curl = 0.2f,
-                     .colors = blond},
-                    {.region = "hair_right",
-                     .length = {1.3f, 1.3f, 1.3f},
-                     .fall = 20.0f,
-                     .wave = 0.05f,
-                     .curl = 0.2f,
-                     .colors = blond},
-                    {.region = "hair_back",
-                     .length = {1.3f, 1.3f, 1.3f},
-                     .fall = 30.0f,
-                     .wave = 0.05f,
-                     .curl = 0.25f,
-                     .colors = blond}}});
+    // Long blond waves from a side parting, a fringe swept across, falling past the shoulders.
+    all.push_back(
+        {"lumi1",
+         "Lumi",
+         -0.15f,
+         {S("hair_back", blond)
+              .Length(1.3f, 1.3f, 1.3f)
+              .Lay(1.0f, -0.8f)
+              .Fall(30)
+              .Wave(0.05f)
+              .Curl(0.22f),
+          S("hair_fringe", blond).Length(0.5f, 0.6f, 0.7f).Lay(1.0f, -0.45f).Fall(2).Curl(0.15f),
+          S("hair_left", blond)
+              .Length(1.2f, 1.25f, 1.3f)
+              .Lay(0.3f, -1.0f)
+              .Fall(20)
+              .Wave(0.06f)
+              .Curl(0.22f),
+          S("hair_right", blond)
+              .Length(1.2f, 1.25f, 1.3f)
+              .Lay(0.3f, -1.0f)
+              .Fall(20)
+              .Wave(0.06f)
+              .Curl(0.22f)}});
 
-    all.push_back({"bo1",
-                   "Bo",
-                   0.0f,
-                   {{.region = "hair_front",
-                     .length = {0.5f, 0.45f, 0.5f},
-                     .lay = {0.2f, 1.0f},
-                     .layAmount = 0.4f,
-                     .jitter = 14.0f,
-                     .frizz = 0.2f,
-                     .colors = black},
-                    {.region = "hair_back",
-                     .length = {0.45f, 0.55f, 0.45f},
-                     .lay = {0.3f, 1.0f},
-                     .layAmount = 0.3f,
-                     .jitter = 12.0f,
-                     .frizz = 0.2f,
-                     .colors = black},
-                    {.region = "hair_cowlick",
-                     .length = {0.6f, 0.6f, 0.6f},
-                     .bend = 50.0f,
-                     .curl = 0.4f,
-                     .colors = black}}});
+    // Black spikes standing up every which way, and the cowlick curling over.
+    all.push_back(
+        {"bo1",
+         "Bo",
+         0.0f,
+         {S("hair_back", black).Length(0.5f, 0.55f, 0.5f).Lay(0.3f, 1.0f, 0.3f).Jitter(10),
+          S("hair_front", black).Length(0.42f, 0.5f, 0.42f).Lay(0.25f, 1.0f, 0.5f).Jitter(12),
+          S("hair_cowlick", black).Length(0.45f, 0.45f, 0.45f).Bend(40).Curl(0.3f)}});
 
+    // A round ginger puff of curls with a row of little ones along the hairline.
     all.push_back({"zara1",
                    "Zara",
                    0.0f,
-                   {{.region = "hair_front",
-                     .length = {0.6f, 0.5f, 0.6f},
-                     .curl = 0.8f,
-                     .frizz = 0.0f,
-                     .colors = ginger},
-                    {.region = "hair_back",
-                     .length = {0.9f, 1.1f, 0.9f},
-                     .lay = {0.3f, 1.0f},
-                     .layAmount = 0.3f,
-                     .curl = 0.85f,
-                     .colors = ginger}}});
+                   {S("hair_back", ginger)
+                        .Length(0.6f, 1.1f, 0.6f)
+                        .Lay(0.0f, 1.0f, 0.25f)
+                        .Wave(0.04f)
+                        .Jitter(10)
+                        .Curl(0.85f),
+                    S("hair_front", ginger)
+                        .Length(0.5f, 0.5f, 0.5f)
+                        .Lay(0.4f, 1.0f, 0.4f)
+                        .Jitter(10)
+                        .Curl(0.75f)}});
 
+    // Grandpa: fluffy grey tufts over the ears, a trimmed beard and a turned-up moustache.
     all.push_back(
         {"otto1",
          "Otto",
          0.0f,
-         {{.region = "hair_left",
-           .length = {0.5f, 0.6f, 0.7f},
-           .fall = 6.0f,
-           .bend = 10.0f,
-           .frizz = 0.2f,
-           .colors = grey},
-          {.region = "hair_right",
-           .length = {0.5f, 0.6f, 0.7f},
-           .fall = 6.0f,
-           .bend = 10.0f,
-           .frizz = 0.2f,
-           .colors = grey},
-          {.region = "hair_back_left",
-           .length = {0.6f, 0.7f, 0.7f},
-           .fall = 10.0f,
-           .frizz = 0.25f,
-           .colors = grey},
-          {.region = "hair_back_right",
-           .length = {0.6f, 0.7f, 0.7f},
-           .fall = 10.0f,
-           .frizz = 0.25f,
-           .colors = grey},
-          {.region = "beard",
-           .length = {0.5f, 0.6f, 0.5f},
-           .fall = 4.0f,
-           .curl = 0.1f,
-           .colors = white},
-          {.region = "mustache_left", .length = {0.4f, 0.4f, 0.4f}, .bend = 25.0f, .colors = white},
-          {.region = "mustache_right",
-           .length = {0.4f, 0.4f, 0.4f},
-           .bend = 25.0f,
-           .colors = white}}});
+         {S("hair_back_left", grey).Length(0.55f, 0.55f, 0.55f).Fall(4).Frizz(0.3f),
+          S("hair_back_right", grey).Length(0.55f, 0.55f, 0.55f).Fall(4).Frizz(0.3f),
+          S("hair_left", grey)
+              .Length(0.42f, 0.42f, 0.42f)
+              .Lay(1.0f, -0.2f, 0.5f)
+              .Fall(3)
+              .Jitter(12)
+              .Frizz(0.35f),
+          S("hair_right", grey)
+              .Length(0.42f, 0.42f, 0.42f)
+              .Lay(1.0f, -0.2f, 0.5f)
+              .Fall(3)
+              .Jitter(12)
+              .Frizz(0.35f),
+          S("beard", white).Length(0.45f, 0.55f, 0.45f).Fall(3).Curl(0.15f),
+          S("mustache_left", white).Length(0.32f, 0.32f, 0.32f).Lay(1.0f, -0.25f).Bend(28),
+          S("mustache_right", white).Length(0.32f, 0.32f, 0.32f).Lay(1.0f, -0.25f).Bend(28)}});
     return all;
 }
 

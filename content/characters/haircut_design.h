@@ -5,6 +5,7 @@
 // of a haircut file; the designs themselves are in haircut_catalogue.cpp.
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -25,6 +26,27 @@ HaircutColors HaircutColorsFor(engine::Color32 hair, float tipLight = 0.2f);
 // head space (+x right, +y up) with x pointing away from the parting: a strand right of the
 // parting is laid as given, one left of it mirrored.
 struct StrandStyle {
+    StrandStyle() = default;
+    StrandStyle(std::string regionName, const HaircutColors& regionColors)
+        : region(std::move(regionName)), colors(regionColors) {}
+
+    // Setters that read as a description: StrandStyle("hair_fringe", c).Length(...).Fall(2).
+    StrandStyle& Length(float first, float middle, float last) {
+        length = {first, middle, last};
+        return *this;
+    }
+    StrandStyle& Lay(float x, float y, float amount = 1.0f) {
+        lay = {x, y};
+        layAmount = amount;
+        return *this;
+    }
+    StrandStyle& Fall(float rounds) { return Set(fall, rounds); }
+    StrandStyle& Bend(float degrees) { return Set(bend, degrees); }
+    StrandStyle& Wave(float swing) { return Set(wave, swing); }
+    StrandStyle& Jitter(float degrees) { return Set(jitter, degrees); }
+    StrandStyle& Curl(float factor) { return Set(curl, factor); }
+    StrandStyle& Frizz(float factor) { return Set(frizz, factor); }
+
     std::string region;
     // Length of the region's first, middle and last strand (name order follows the roots around
     // the head); strands in between follow a smooth curve through the three.
@@ -39,6 +61,12 @@ struct StrandStyle {
     float curl = 0.0f;       // 0..0.96
     float frizz = 0.0f;      // 0..0.96
     HaircutColors colors{};
+
+private:
+    StrandStyle& Set(float& field, float value) {
+        field = value;
+        return *this;
+    }
 };
 
 struct HaircutDesign {
