@@ -284,7 +284,7 @@ void BuildCurlyHair(Transform* head, const CharacterLook& look) {
     b.colors.root = root;
     AddStrandFan(head, b);
     StrandFan f =
-        Fan("hair_front", hair, {0, 0.04f}, {0.52f, 0.54f}, 15.0f, 165.0f, 13, kUnderScalpZ, false);
+        Fan("hair_front", hair, {0, 0.04f}, {0.52f, 0.54f}, 28.0f, 152.0f, 13, kUnderScalpZ, false);
     f.towardsDirection = 0.0f;
     f.width = 0.17f;
     f.colors.root = root;
@@ -318,14 +318,14 @@ void BuildGrandpaHair(Transform* head, const CharacterLook& /*look*/) {
     for (float s : {-1.0f, 1.0f}) {
         StrandFan backSide =
             Fan(s < 0 ? "hair_back_left" : "hair_back_right", hair, {0, 0.0f}, {0.6f, 0.5f},
-                s < 0 ? 140.0f : 40.0f, s < 0 ? 220.0f : -40.0f, 5, -0.1f, true);
+                s < 0 ? 140.0f : 40.0f, s < 0 ? 220.0f : -40.0f, 7, -0.1f, true);
         backSide.towardsDirection = 0.0f;
         backSide.width = 0.18f;
         AddStrandFan(head, backSide);
     }
     for (float s : {-1.0f, 1.0f}) {
         StrandFan side = Fan(s < 0 ? "hair_left" : "hair_right", hair, {0, 0.05f}, {0.58f, 0.52f},
-                             s < 0 ? 195.0f : -15.0f, s < 0 ? 145.0f : 35.0f, 5, 0.09f, false);
+                             s < 0 ? 195.0f : -15.0f, s < 0 ? 145.0f : 35.0f, 6, 0.09f, false);
         side.towardsDirection = 0.0f;
         side.width = 0.14f;
         AddStrandFan(head, side);

@@ -149,7 +149,8 @@ void HaircutAuthor::StyleStrand(game::Hair& hair, const StrandStyle& style, int 
     if (style.wave != 0.0f)
         for (int k = 1; k < 4; ++k) {
             const Vector2 seg = engine::Normalized(p[std::size_t(k)] - p[std::size_t(k - 1)]);
-            const float swing = (k % 2 == 1 ? 1.0f : -1.0f) * style.wave * hair.length;
+            // The first swing goes away from the parting: outwards, off the face.
+            const float swing = (k % 2 == 1 ? side : -side) * style.wave * hair.length;
             p[std::size_t(k)] += Vector2(-seg.y, seg.x) * swing;
         }
     hair.p = p;

@@ -34,7 +34,7 @@ std::vector<HaircutDesign> MakeCatalogue() {
                         .Jitter(4)
                         .Curl(0.1f),
                     S("hair_fringe", chestnut)
-                        .Length(0.34f, 0.3f, 0.34f)
+                        .Length(0.22f, 0.3f, 0.22f)
                         .Lay(0.7f, -1.0f)
                         .Fall(2)
                         .Jitter(6)
@@ -66,13 +66,13 @@ std::vector<HaircutDesign> MakeCatalogue() {
           S("hair_fringe", blond).Length(0.5f, 0.6f, 0.7f).Lay(1.0f, -0.45f).Fall(2).Curl(0.15f),
           S("hair_left", blond)
               .Length(1.2f, 1.25f, 1.3f)
-              .Lay(0.3f, -1.0f)
+              .Lay(0.5f, -1.0f)
               .Fall(20)
               .Wave(0.06f)
               .Curl(0.22f),
           S("hair_right", blond)
               .Length(1.2f, 1.25f, 1.3f)
-              .Lay(0.3f, -1.0f)
+              .Lay(0.5f, -1.0f)
               .Fall(20)
               .Wave(0.06f)
               .Curl(0.22f)}});
@@ -97,7 +97,7 @@ std::vector<HaircutDesign> MakeCatalogue() {
                         .Jitter(10)
                         .Curl(0.85f),
                     S("hair_front", ginger)
-                        .Length(0.5f, 0.5f, 0.5f)
+                        .Length(0.38f, 0.5f, 0.38f)
                         .Lay(0.4f, 1.0f, 0.4f)
                         .Jitter(10)
                         .Curl(0.75f)}});
