@@ -124,6 +124,88 @@ std::vector<HaircutDesign> MakeCatalogue() {
           S("beard", white).Length(0.45f, 0.55f, 0.45f).Fall(3).Curl(0.15f),
           S("mustache_left", white).Length(0.32f, 0.32f, 0.32f).Lay(1.0f, -0.25f).Bend(28),
           S("mustache_right", white).Length(0.32f, 0.32f, 0.32f).Lay(1.0f, -0.25f).Bend(28)}});
+
+    // Second looks, for the start screen's portraits or a later choice.
+    // Pako, tousled short: everything swept to one side from a low parting, a little frizz.
+    all.push_back(
+        {"pako2",
+         "Pako",
+         -0.3f,
+         {S("hair_back", chestnut)
+              .Length(0.8f, 0.95f, 0.8f)
+              .Lay(1.0f, 0.2f, 0.6f)
+              .Fall(6)
+              .Jitter(10)
+              .Frizz(0.2f),
+          S("hair_fringe", chestnut)
+              .Length(0.3f, 0.3f, 0.26f)
+              .Lay(1.0f, -0.3f)
+              .Jitter(8)
+              .Frizz(0.15f),
+          S("hair_left", chestnut).Length(0.4f, 0.45f, 0.5f).Lay(0.6f, -1.0f).Fall(4).Frizz(0.15f),
+          S("hair_right", chestnut)
+              .Length(0.4f, 0.45f, 0.5f)
+              .Lay(0.6f, -1.0f)
+              .Fall(4)
+              .Frizz(0.15f)}});
+    // Lumi, ringlets from a centre parting.
+    all.push_back(
+        {"lumi2",
+         "Lumi",
+         0.0f,
+         {S("hair_back", blond).Length(1.2f, 1.3f, 1.2f).Lay(1.0f, -0.8f).Fall(30).Curl(0.6f),
+          S("hair_fringe", blond).Length(0.5f, 0.55f, 0.5f).Lay(1.0f, -0.35f).Fall(2).Curl(0.4f),
+          S("hair_left", blond).Length(1.1f, 1.2f, 1.3f).Lay(0.5f, -1.0f).Fall(20).Curl(0.6f),
+          S("hair_right", blond).Length(1.1f, 1.2f, 1.3f).Lay(0.5f, -1.0f).Fall(20).Curl(0.6f)}});
+    // Bo, combed flat and neat to one side.
+    all.push_back({"bo2",
+                   "Bo",
+                   -0.2f,
+                   {S("hair_back", black).Length(0.5f, 0.55f, 0.5f).Lay(1.0f, -0.3f, 0.7f).Fall(3),
+                    S("hair_front", black).Length(0.45f, 0.5f, 0.45f).Lay(1.0f, 0.1f, 0.8f).Fall(2),
+                    S("hair_cowlick", black).Length(0.4f, 0.4f, 0.4f).Bend(30).Curl(0.2f)}});
+    // Zara, long curls let down to the shoulders.
+    all.push_back({"zara2",
+                   "Zara",
+                   0.0f,
+                   {S("hair_back", ginger)
+                        .Length(1.0f, 1.3f, 1.0f)
+                        .Lay(1.0f, -0.5f, 0.5f)
+                        .Fall(20)
+                        .Jitter(8)
+                        .Curl(0.7f),
+                    S("hair_front", ginger)
+                        .Length(0.36f, 0.45f, 0.36f)
+                        .Lay(0.4f, 1.0f, 0.4f)
+                        .Jitter(10)
+                        .Curl(0.7f)}});
+    // Otto, a long white beard and a big handlebar moustache.
+    all.push_back({"otto2",
+                   "Otto",
+                   0.0f,
+                   {S("hair_back_left", grey).Length(0.5f, 0.5f, 0.5f).Fall(4).Frizz(0.2f),
+                    S("hair_back_right", grey).Length(0.5f, 0.5f, 0.5f).Fall(4).Frizz(0.2f),
+                    S("hair_left", grey)
+                        .Length(0.36f, 0.36f, 0.36f)
+                        .Lay(1.0f, -0.6f, 0.6f)
+                        .Fall(4)
+                        .Curl(0.3f),
+                    S("hair_right", grey)
+                        .Length(0.36f, 0.36f, 0.36f)
+                        .Lay(1.0f, -0.6f, 0.6f)
+                        .Fall(4)
+                        .Curl(0.3f),
+                    S("beard", white).Length(0.7f, 0.95f, 0.7f).Fall(10).Wave(0.03f).Curl(0.25f),
+                    S("mustache_left", white)
+                        .Length(0.42f, 0.42f, 0.42f)
+                        .Lay(1.0f, -0.1f)
+                        .Bend(45)
+                        .Curl(0.2f),
+                    S("mustache_right", white)
+                        .Length(0.42f, 0.42f, 0.42f)
+                        .Lay(1.0f, -0.1f)
+                        .Bend(45)
+                        .Curl(0.2f)}});
     return all;
 }
 
