@@ -246,10 +246,10 @@ void BuildTuftHair(Transform* head, const CharacterLook& look) {
     b.colors.root = root;
     AddStrandFan(head, b);
     StrandFan f =
-        Fan("hair_front", hair, {0, 0.02f}, {0.5f, 0.5f}, 25.0f, 155.0f, 11, kUnderScalpZ, false);
+        Fan("hair_front", hair, {0, 0.1f}, {0.46f, 0.44f}, 30.0f, 150.0f, 11, 0.1f, false);
     f.direction = {0, 1};
     f.towardsDirection = 0.4f;
-    f.width = 0.12f;
+    f.width = 0.1f;
     f.colors.root = root;
     AddStrandFan(head, f);
     StrandFan cow =

@@ -83,7 +83,7 @@ std::vector<HaircutDesign> MakeCatalogue() {
          "Bo",
          0.0f,
          {S("hair_back", black).Length(0.5f, 0.55f, 0.5f).Lay(0.3f, 1.0f, 0.3f).Jitter(10),
-          S("hair_front", black).Length(0.42f, 0.5f, 0.42f).Lay(0.25f, 1.0f, 0.5f).Jitter(12),
+          S("hair_front", black).Length(0.5f, 0.6f, 0.5f).Lay(0.25f, 1.0f, 0.5f).Jitter(12),
           S("hair_cowlick", black).Length(0.45f, 0.45f, 0.45f).Bend(40).Curl(0.3f)}});
 
     // A round ginger puff of curls with a row of little ones along the hairline.
