@@ -62,20 +62,20 @@ std::vector<HaircutDesign> MakeCatalogue() {
               .Lay(1.0f, -0.8f)
               .Fall(30)
               .Wave(0.05f)
-              .Curl(0.22f),
+              .Curl(0.34f),
           S("hair_fringe", blond).Length(0.5f, 0.6f, 0.7f).Lay(1.0f, -0.45f).Fall(2).Curl(0.15f),
           S("hair_left", blond)
               .Length(1.2f, 1.25f, 1.3f)
               .Lay(0.5f, -1.0f)
               .Fall(20)
               .Wave(0.06f)
-              .Curl(0.22f),
+              .Curl(0.34f),
           S("hair_right", blond)
               .Length(1.2f, 1.25f, 1.3f)
               .Lay(0.5f, -1.0f)
               .Fall(20)
               .Wave(0.06f)
-              .Curl(0.22f)}});
+              .Curl(0.34f)}});
 
     // Black spikes standing up every which way, and the cowlick curling over.
     all.push_back(
