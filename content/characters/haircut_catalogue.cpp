@@ -93,6 +93,7 @@ std::vector<HaircutDesign> MakeCatalogue() {
                    {S("hair_back", ginger)
                         .Length(0.6f, 1.1f, 0.6f)
                         .Lay(0.0f, 1.0f, 0.25f)
+                        .Bend(-22)
                         .Wave(0.04f)
                         .Jitter(10)
                         .Curl(0.85f),
@@ -107,18 +108,18 @@ std::vector<HaircutDesign> MakeCatalogue() {
         {"otto1",
          "Otto",
          0.0f,
-         {S("hair_back_left", grey).Length(0.55f, 0.55f, 0.55f).Fall(4).Frizz(0.3f),
-          S("hair_back_right", grey).Length(0.55f, 0.55f, 0.55f).Fall(4).Frizz(0.3f),
+         {S("hair_back_left", grey).Length(0.55f, 0.55f, 0.55f).Fall(10).Frizz(0.3f),
+          S("hair_back_right", grey).Length(0.55f, 0.55f, 0.55f).Fall(10).Frizz(0.3f),
           S("hair_left", grey)
               .Length(0.42f, 0.42f, 0.42f)
-              .Lay(1.0f, -0.2f, 0.5f)
-              .Fall(3)
+              .Lay(0.8f, -1.0f, 0.6f)
+              .Fall(5)
               .Jitter(12)
               .Frizz(0.35f),
           S("hair_right", grey)
               .Length(0.42f, 0.42f, 0.42f)
-              .Lay(1.0f, -0.2f, 0.5f)
-              .Fall(3)
+              .Lay(0.8f, -1.0f, 0.6f)
+              .Fall(5)
               .Jitter(12)
               .Frizz(0.35f),
           S("beard", white).Length(0.45f, 0.55f, 0.45f).Fall(3).Curl(0.15f),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -136,27 +137,36 @@ TEST_P(ArrivalHaircutTest, FrontHairLeavesTheEyesFree) {
     }
 }
 
-// A child snips side to side. Every strand that a horizontal stroke can reach should be cut by
-// one: strands lying along the stroke (sideways spikes) would never be.
-TEST_P(ArrivalHaircutTest, SideToSideSnipsReachNearlyEveryStrand) {
-    std::vector<bool> cut;
-    for (float y = -1.2f; y <= 1.3f; y += 0.05f) {
+// A child snips side to side wherever the hair is, and something should fall every time. Strands
+// lying along the stroke (sideways spikes, tufts sticking straight out) are never crossed, so a
+// style made of them leaves snips that cut nothing. Snips at heights spread over the hair.
+TEST_P(ArrivalHaircutTest, EverySideToSideSnipThroughTheHairCuts) {
+    std::vector<float> heights;
+    {
         game::CharacterHolder* holder = Seat();
-        cut.resize(std::size_t(holder->hairCount), false);
-        game::ToolCut scissors;
-        for (int i = 0; i < holder->hairCount; ++i) {
-            game::Hair* h = holder->hairs[std::size_t(i)].Get();
-            const float before = h->length;
-            for (float x = -1.4f; x < 1.4f && h->length == before; x += 0.05f)
-                scissors.Cut({x + 0.05f, y, 0}, {x, y, 0}, *h, false);
-            if (h->length < before) cut[std::size_t(i)] = true;
-        }
+        for (auto& ref : holder->hairs)
+            for (const auto& point : ref->customLineRenderer->m_Points)
+                heights.push_back(ref->transform()->TransformPoint(point.position).y);
         engine::DestroyImmediate(holder->gameObject());
         engine::DestroyImmediate(character);
     }
-    const auto reached = std::count(cut.begin(), cut.end(), true);
-    EXPECT_GE(double(reached), 0.9 * double(cut.size()))
-        << reached << " of " << cut.size() << " strands cut by side-to-side snips";
+    std::sort(heights.begin(), heights.end());
+    for (float at : {0.15f, 0.3f, 0.5f, 0.7f, 0.85f}) {
+        const float y = heights[std::size_t(at * float(heights.size() - 1))];
+        game::CharacterHolder* holder = Seat();
+        game::ToolCut scissors;
+        int cut = 0;
+        for (auto& ref : holder->hairs) {
+            game::Hair* h = ref.Get();
+            const float before = h->length;
+            for (float x = -1.4f; x < 1.4f && h->length == before; x += 0.05f)
+                scissors.Cut({x + 0.05f, y, 0}, {x, y, 0}, *h, false);
+            cut += h->length < before;
+        }
+        EXPECT_GE(cut, 3) << "a snip at height " << y << " cut " << cut << " strands";
+        engine::DestroyImmediate(holder->gameObject());
+        engine::DestroyImmediate(character);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cast, ArrivalHaircutTest,
