@@ -21,7 +21,7 @@ public:
     // line) when the design's character is not registered. Needs a world (a HeadlessHarness).
     static std::vector<std::uint8_t> Build(const HaircutDesign& design);
 
-    // Styles one strand as the style's strand number index of count (exposed for tests).
+    // Styles one strand, number index of the count in its region, as the style says.
     static void StyleStrand(game::Hair& hair, const StrandStyle& style, int index, int count,
                             float parting);
 };
