@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/accessories/accessory_box.h"
 #include "content/art/palette.h"
 #include "content/art/shape_builder.h"
 #include "content/tools/hair_amount_models.h"
@@ -200,8 +201,7 @@ void AddToolsTable(const std::shared_ptr<engine::Material>& material) {
     AddPaintPage(table, -s, material);
 
     GameObject* box = Page("AccessoryPage", table, -2.0f * s, false);
-    const char* boxSlots[] = {"AccessoryBoxSpace"};
-    AddSlots(boxSlots, 1, box->transform(), material);
+    AddAccessoryBoxSpace(box->transform(), material);
 
     GameObject* camera = Page("CameraPage", table, -3.0f * s, false);
     const char* cameraSlots[] = {"CameraSpace"};
