@@ -54,7 +54,8 @@ FT_Library Library() {
     return library;
 }
 
-// A glyph larger than this is refused: a hostile font may claim any size.
+// A glyph larger than this, or than 4 times the size asked for, is not drawn: a hostile font may
+// claim any size, and 224 glyphs of a megapixel each would stall the game.
 constexpr int kMaxGlyphSide = 1024;
 constexpr int kMaxAtlasSide = 4096;
 
@@ -73,7 +74,7 @@ GlyphBitmap RenderGlyph(FT_Face face, std::uint32_t codepoint, int pixelSize) {
         // Measure before rendering: FreeType would clear a bitmap as large as the outline claims.
         FT_BBox box{};
         FT_Outline_Get_CBox(&slot->outline, &box);
-        const std::int64_t side = std::int64_t(kMaxGlyphSide) * 64;
+        const std::int64_t side = std::int64_t(std::min(kMaxGlyphSide, pixelSize * 4)) * 64;
         if (std::int64_t(box.xMax) - box.xMin > side || std::int64_t(box.yMax) - box.yMin > side)
             return g;
         if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return g;
@@ -81,8 +82,8 @@ GlyphBitmap RenderGlyph(FT_Face face, std::uint32_t codepoint, int pixelSize) {
     const float limit = float(pixelSize) * 8.0f;
     g.advance = std::clamp(float(slot->advance.x) / 64.0f, -limit, limit);
     const FT_Bitmap& bm = slot->bitmap;
-    if (bm.width == 0 || bm.rows == 0 || int(bm.width) > kMaxGlyphSide ||
-        int(bm.rows) > kMaxGlyphSide || !bm.buffer)
+    const unsigned maxSide = unsigned(std::min(kMaxGlyphSide, pixelSize * 4));
+    if (bm.width == 0 || bm.rows == 0 || bm.width > maxSide || bm.rows > maxSide || !bm.buffer)
         return g;
     if (bm.pixel_mode != FT_PIXEL_MODE_GRAY && bm.pixel_mode != FT_PIXEL_MODE_MONO) return g;
     g.width = int(bm.width);
