@@ -190,8 +190,13 @@ TEST(MonkeyE2ETest, RandomFingersOnEveryToolNeverBreakTheSalon) {
     }
     for (const auto& p : monkey.problems)
         ADD_FAILURE() << p;
-    for (int tool : onTheTable)
-        EXPECT_TRUE(monkey.toolsUsed.count(tool)) << "tool " << tool << " was never in hand";
+    // The CI seed is known to reach every page and tool; other seeds (the soak's) may miss one,
+    // which is no fault of the game's.
+    if (!std::getenv("TRESS_MONKEY_SEED")) {
+        for (int tool : onTheTable) {
+            EXPECT_TRUE(monkey.toolsUsed.count(tool)) << "tool " << tool << " was never in hand";
+        }
+    }
     // Cut pieces, foam and drops come and go; what stays must not pile up.
     EXPECT_LE(monkey.mostObjects, settled * 3 + 200)
         << "objects after loading: " << settled << ", most during the run: " << monkey.mostObjects;
