@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/dump_haircut.h"
 #include "app/sound_check.h"
+#include "content/scenes/loader_scene.h"
 #include "content/scenes/salon_scene.h"
 #include "content/sounds/register_sounds.h"
 #include "content/test_scene/test_scene.h"
@@ -59,10 +60,7 @@ int main(int argc, char** argv) {
         // A replay is headless and steps time by a fixed amount, so it repeats exactly.
         if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         if (options.fixedDt <= 0.0f) options.fixedDt = 1.0f / 60.0f;
-        if (options.frames <= 0) options.frames = (script.empty() ? 0 : script.back().frame) + 2;
     }
-    if (!options.screenshotPath.empty() && options.frames <= 0) options.frames = 2;
-
     engine::InstallEngineSystems({.nullBackends = false});
     if (!engine::Display::Open({.title = "Tress"}))
         engine::Log::Warning("[app] no window and no GL context: running without drawing");
@@ -70,6 +68,7 @@ int main(int argc, char** argv) {
     content::RegisterSounds();
     content::RegisterTestScene();
     content::RegisterSalonScene();
+    content::RegisterLoaderScene();
     game::SaveHair::developerSwitch = options.showSaveButton;
     if (!options.character.empty()) {
         // Until the portraits choose, a developer names the character; its haircut is <name>1.
@@ -85,8 +84,13 @@ int main(int argc, char** argv) {
     // The game opens in the salon until the start screen exists.
     engine::SceneManager::LoadScene(content::kSalonSceneName);
 
-    if (!script.empty()) engine::InputScript::Play(std::move(script));
+    if (!options.scriptPath.empty()) {
+        engine::InputScript::Play(std::move(script));
+        // Long enough for the last line, a tap's up or a drag's end, to be seen.
+        if (options.frames <= 0) options.frames = engine::InputScript::lastScriptedFrame() + 2;
+    }
     if (!options.recordPath.empty()) engine::InputScript::StartRecording();
+    if (!options.screenshotPath.empty() && options.frames <= 0) options.frames = 2;
     if (!options.screenshotPath.empty()) {
         // Taken before the last frame is shown, with everything drawn after the cameras.
         const int last = options.frames - 1;
@@ -102,6 +106,10 @@ int main(int argc, char** argv) {
     int ran = engine::FrameLoop::Run(loop);
 
     int status = 0;
+    if (const int failed = engine::InputScript::failures(); failed > 0) {
+        engine::Log::Error("[app] " + std::to_string(failed) + " script line(s) failed");
+        status = 1;
+    }
     if (!options.recordPath.empty()) {
         auto recorded = engine::InputScript::StopRecording();
         if (!engine::InputScript::Save(options.recordPath, recorded))
