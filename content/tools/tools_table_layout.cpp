@@ -4,6 +4,7 @@
 
 #include "content/art/palette.h"
 #include "content/art/shape_builder.h"
+#include "content/photobooth/photo_booth_layout.h"
 #include "content/tools/tool_models.h"
 #include "engine/animation/animation.h"
 #include "engine/physics/box_collider.h"
@@ -186,8 +187,7 @@ void AddToolsTable(const std::shared_ptr<engine::Material>& material) {
     AddSlots(boxSlots, 1, box->transform(), material);
 
     GameObject* camera = Page("CameraPage", table, -3.0f * s, false);
-    const char* cameraSlots[] = {"CameraSpace"};
-    AddSlots(cameraSlots, 1, camera->transform(), material);
+    AddCameraSpace(camera->transform(), material);
     constexpr int kPages = 6;
 
     auto* tools = tableObject->AddComponent<game::ToolsTable>();
