@@ -251,6 +251,8 @@ void Display::Present() {
         gState.screenshotPath.clear();
         if (Graphics::SaveScreenPng(path)) Log::Info("[platform] wrote " + path);
     }
+    // Before the swap and whether or not it happens: the swap paces nothing offscreen.
+    Graphics::backend().EndFrame();
     if (gState.window && gState.swap) SDL_GL_SwapWindow(gState.window);
 }
 

@@ -28,7 +28,7 @@ public:
     // SDL events -> Input (mouse = finger 0, touch fingers by index, keys, Escape = Back,
     // touchpad scroll); F11 and Alt+Enter toggle fullscreen; closing the window quits the loop.
     static void PumpEvents();
-    // Carries out a pending screenshot, then shows the frame.
+    // Carries out a pending screenshot, ends the backend's frame (pacing), then shows the frame.
     static void Present();
     static void ToggleFullScreen();
     // Tests: keep the drawn frame in the back buffer instead of showing it (default on).

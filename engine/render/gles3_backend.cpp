@@ -156,6 +156,8 @@ Gles3Backend::~Gles3Backend() {
         glDeleteFramebuffers(1, &t.framebuffer);
         if (t.depth) glDeleteRenderbuffers(1, &t.depth);
     }
+    for (void* fence : frameFences_)
+        if (fence) glDeleteSync(static_cast<GLsync>(fence));
     if (white_) glDeleteTextures(1, &white_);
     if (textured_.id) glDeleteProgram(textured_.id);
     if (plain_.id) glDeleteProgram(plain_.id);
@@ -350,6 +352,25 @@ bool Gles3Backend::ReadPixels(int x, int y, int width, int height, std::vector<C
     glFinish();
     glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
     return glGetError() == GL_NO_ERROR;
+}
+
+void Gles3Backend::EndFrame() {
+    GLsync oldest = static_cast<GLsync>(frameFences_[0]);
+    if (oldest) {
+        // Waits in slices so a stuck driver shows in the log instead of hanging silently.
+        constexpr GLuint64 kSliceNs = 1'000'000'000;
+        GLenum r = glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, kSliceNs);
+        for (int slices = 1; r == GL_TIMEOUT_EXPIRED && slices < 5; ++slices)
+            r = glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, kSliceNs);
+        if (r == GL_TIMEOUT_EXPIRED || r == GL_WAIT_FAILED)
+            Log::Warning("[render] the frame two frames back has not finished drawing");
+        glDeleteSync(oldest);
+    }
+    for (std::size_t i = 1; i < frameFences_.size(); ++i)
+        frameFences_[i - 1] = frameFences_[i];
+    frameFences_.back() = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    // Starts the frame's drawing now rather than at the next wait.
+    glFlush();
 }
 
 void Gles3Backend::Release(Mesh& mesh) {

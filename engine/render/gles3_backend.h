@@ -2,6 +2,7 @@
 // Gles3Backend: draws with OpenGL ES 3.0 (plain ES 3.0, so WebGL2 can follow). Needs a current GL
 // context (the display makes one) for its whole life; Create() returns null, with a log line,
 // when the shaders do not build.
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,10 @@ public:
     void DrawMesh(const Mesh& mesh, const Material& material, const Matrix4x4& mvp, int firstIndex,
                   int indexCount) override;
     bool ReadPixels(int x, int y, int width, int height, std::vector<Color32>& out) override;
+    // Fences the frame and waits for the one two frames back: llvmpipe queues every binned draw
+    // it is given, so an unpaced stream grows by megabytes a frame.
+    void EndFrame() override;
+    static constexpr int kMaxFramesInFlight = 2;
     void Release(Mesh& mesh) override;
     void Release(Texture2D& texture) override;
     void ReleaseTarget(RenderTexture& texture) override;
@@ -55,6 +60,7 @@ private:
     std::vector<TargetSlot> targets_;
     std::vector<std::uint32_t> freeMeshes_, freeTextures_, freeTargets_;
     RenderTexture* boundTarget_ = nullptr;
+    std::array<void*, kMaxFramesInFlight> frameFences_{};  // GLsync, oldest first
 };
 
 }  // namespace engine

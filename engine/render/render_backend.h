@@ -29,6 +29,9 @@ public:
                           int firstIndex = 0, int indexCount = -1) = 0;
     // Reads a pixel rectangle of the current target, bottom row first.
     virtual bool ReadPixels(int x, int y, int width, int height, std::vector<Color32>& out) = 0;
+    // Closes the frame's drawing; called once a frame before the buffer swap, always. Keeps the
+    // GPU at most a couple of frames behind, since not every swap waits (offscreen never does).
+    virtual void EndFrame() = 0;
 
     virtual void Release(Mesh& mesh) = 0;
     virtual void Release(Texture2D& texture) = 0;
@@ -49,6 +52,8 @@ private:
 // Draws nothing; counts draws and uploads, reads back transparent black.
 class NullBackend final : public RenderBackend {
 public:
+    int framesEnded = 0;
+
     bool isNull() const override { return true; }
     void SetTarget(RenderTexture* target, int screenWidth, int screenHeight) override;
     void SetViewport(int, int, int, int) override {}
@@ -56,6 +61,7 @@ public:
     void DrawMesh(const Mesh& mesh, const Material& material, const Matrix4x4& mvp, int firstIndex,
                   int indexCount) override;
     bool ReadPixels(int x, int y, int width, int height, std::vector<Color32>& out) override;
+    void EndFrame() override { ++framesEnded; }
     void Release(Mesh&) override {}
     void Release(Texture2D&) override {}
     void ReleaseTarget(RenderTexture&) override {}
