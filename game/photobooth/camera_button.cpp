@@ -48,17 +48,6 @@ void TrackEvent(const std::string& eventName, const Analytics::Properties& event
 
 }  // namespace
 
-void CameraButton::Start() {
-    // The camera's own entry in the holder's table; the photo camera stays off until a shot.
-    if (GameObject* setup = GameObject::Find("SetupScene"))
-        if (auto* holder = setup->GetComponent<CharacterHolder>()) {
-            auto tool = std::make_unique<ToolCamera>();
-            tool->Initialize();
-            tool->c = holder;
-            holder->SetToolImplementation(kCamera, std::move(tool));
-        }
-}
-
 void CameraButton::ButtonHighlighted() {
     positionWhenPressed = MainCameraPosition();
 }

@@ -30,9 +30,6 @@ public:
     int lastFrame = -1000;                      // frame of the last accepted shot
     engine::Vector3 positionWhenPressed{0.0f};  // the main camera's, at the press
 
-protected:
-    void Start() override;
-
 private:
     engine::Sequence Snapshot();
     engine::Sequence PhotoSequence();
