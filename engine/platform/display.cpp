@@ -141,8 +141,10 @@ void HandleEvent(const SDL_Event& e) {
             break;
         case SDL_DROPFILE:
         case SDL_DROPTEXT:
+        case SDL_DROPBEGIN:
+        case SDL_DROPCOMPLETE:
             if (e.type == SDL_DROPFILE && e.drop.file) FileDrop::Deliver(e.drop.file);
-            SDL_free(e.drop.file);  // SDL hands the string over to us
+            SDL_free(e.drop.file);  // SDL hands the string over to us (null for begin/complete)
             break;
         default:
             break;
