@@ -118,6 +118,17 @@ TEST_F(PhotoBoothTest, TheDismissalIsNotStoppedByTheBlockTimerAndAMissingFlashIs
     EXPECT_FALSE(touch()->disableTouch) << "no second touch was needed";
 }
 
+TEST_F(PhotoBoothTest, WithoutAPrintedPhotoTheSalonIsGivenBackInsteadOfStayingDimmed) {
+    engine::DestroyImmediate(Find("photobooth_photo"));
+    shutter()->Action();
+    harness.StepSeconds(0.7f);
+    EXPECT_TRUE(log.Contains("no \"photobooth_photo\""));
+    EXPECT_FALSE(touch()->disableTouch);
+    EXPECT_TRUE(ColliderOn("Wallpaper"));
+    harness.StepSeconds(4.0f);
+    EXPECT_EQ(flash(), nullptr) << "the flash ran its course and went";
+}
+
 TEST_F(PhotoBoothTest, AReleaseAfterTheTableMovedIsNoShot) {
     game::CameraButton* button = shutter();
     button->ButtonHighlighted();
