@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/photobooth/wallpapers.h"
 #include "content/scenes/salon_scene.h"
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
@@ -20,7 +21,9 @@
 #include "engine/render/graphics.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/texture2d.h"
 #include "engine/resources/picture_writer.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/photobooth/camera_button.h"
@@ -168,5 +171,22 @@ void BM_ShotFrames(benchmark::State& state) {
     state.counters["median_frame_ms"] = typical / std::max(1.0, shots);
 }
 BENCHMARK(BM_ShotFrames)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
+
+}  // namespace
+
+namespace {
+
+// Painting one wallpaper at its first load (the backdrop is rolled up meanwhile).
+void BM_PaintWallpaper(benchmark::State& state) {
+    const std::string path = "PhotoBooth/Textures/PhotoBoothBg" + std::to_string(state.range(0));
+    content::RegisterWallpapers();
+    for (auto _ : state) {
+        auto texture = engine::Resources::Load<engine::Texture2D>(path);
+        benchmark::DoNotOptimize(texture.get());
+        texture.reset();
+        engine::Resources::UnloadUnusedAssets();
+    }
+}
+BENCHMARK(BM_PaintWallpaper)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -67,11 +67,24 @@ void PicturePainter::Ring(Vector2 c, float r, float thickness, Color32 color) {
 void PicturePainter::Band(Vector2 a, Vector2 b, float width, Color32 color) {
     const Vector2 dir = glm::normalize(b - a);
     const Vector2 normal(-dir.y, dir.x);
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) {
+    const float reach = width * 0.5f + 1.0f;
+    for (int y = 0; y < height_; ++y) {
+        // Only the stretch of the row within reach of the band's middle line.
+        const float rowOffset = (y + 0.5f - a.y) * normal.y;
+        int x0 = 0, x1 = width_ - 1;
+        if (std::abs(normal.x) > 1e-4f) {
+            const float e0 = (-reach - rowOffset) / normal.x + a.x - 0.5f;
+            const float e1 = (reach - rowOffset) / normal.x + a.x - 0.5f;
+            x0 = std::max(0, int(std::floor(std::min(e0, e1))));
+            x1 = std::min(width_ - 1, int(std::ceil(std::max(e0, e1))));
+        } else if (std::abs(rowOffset) > reach) {
+            continue;
+        }
+        for (int x = x0; x <= x1; ++x) {
             const float d = std::abs(glm::dot(Vector2(x + 0.5f, y + 0.5f) - a, normal));
             Blend(x, y, color, Coverage(d - width * 0.5f));
         }
+    }
 }
 
 void PicturePainter::Polygon(std::span<const Vector2> outline, Color32 color) {
@@ -109,15 +122,21 @@ void PicturePainter::Star(Vector2 c, float outer, float inner, int points, float
 }
 
 void PicturePainter::Ellipse(Vector2 c, Vector2 radii, float degrees, Color32 color) {
-    std::vector<Vector2> outline;
-    const float turn = glm::radians(degrees);
-    for (int i = 0; i < 48; ++i) {
-        const float a = float(i) * glm::two_pi<float>() / 48.0f;
-        const Vector2 p(radii.x * std::cos(a), radii.y * std::sin(a));
-        outline.emplace_back(c.x + p.x * std::cos(turn) - p.y * std::sin(turn),
-                             c.y + p.x * std::sin(turn) + p.y * std::cos(turn));
-    }
-    Polygon(outline, color);
+    const float turn = glm::radians(degrees), cs = std::cos(turn), sn = std::sin(turn);
+    const float reach = std::max(radii.x, radii.y) + 1.0f;
+    const float scale = std::min(radii.x, radii.y);
+    const int x0 = std::max(0, int(std::floor(c.x - reach))),
+              x1 = std::min(width_ - 1, int(c.x + reach));
+    const int y0 = std::max(0, int(std::floor(c.y - reach))),
+              y1 = std::min(height_ - 1, int(c.y + reach));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            // Into the ellipse's own frame; the distance is close enough for a one-pixel edge.
+            const Vector2 d(x + 0.5f - c.x, y + 0.5f - c.y);
+            const Vector2 local(d.x * cs + d.y * sn, -d.x * sn + d.y * cs);
+            const float k = glm::length(local / radii);
+            Blend(x, y, color, Coverage((k - 1.0f) * scale));
+        }
 }
 
 std::shared_ptr<engine::Texture2D> PicturePainter::Finish(const char* name) const {
