@@ -219,8 +219,10 @@ engine::Sequence WallpaperManager::PhotoRollChange(std::string path) {
         std::async(std::launch::async, [path] { return engine::PictureReader::ReadFile(path); }));
     co_await RollUp();
     canCancel = false;
-    co_await engine::Until(
-        [load] { return load->wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    // Polled by hand: a lambda owning a copy of `load` inside a co_await expression is released
+    // twice by this compiler's coroutines (seen with AddressSanitizer).
+    while (load->wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        co_await engine::NextFrame();
     engine::PictureResult result = load->get();
     if (result.ok()) {
         resetPhotorollTexture();

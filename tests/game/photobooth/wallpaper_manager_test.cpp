@@ -3,6 +3,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/platform/file_drop.h"
 #include "engine/render/material.h"
 #include "engine/render/texture2d.h"
@@ -28,10 +31,13 @@ void ExpectNear(const Matrix4x4& a, const Matrix4x4& b) {
 
 class WallpaperTest : public PhotoBoothTest {
 protected:
-    // Waits for the change under way to roll down completely.
+    // Waits for the change under way to roll down completely. Headless frames run far faster
+    // than real time, so a picture decoding on its worker thread is given real time too.
     void Settle() {
-        for (int i = 0; i < 600 && wallpapers()->isAnimating; ++i)
+        for (int i = 0; i < 3000 && wallpapers()->isAnimating; ++i) {
             harness.Step();
+            if (i > 60) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
         ASSERT_FALSE(wallpapers()->isAnimating);
         ASSERT_TRUE(wallpapers()->canCancel);
     }
