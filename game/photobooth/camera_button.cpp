@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "game/character/character_animation.h"
@@ -92,8 +93,13 @@ engine::Sequence CameraButton::Snapshot() {
         camera->SetEnabled(true);
         camera->Render();
         camera->SetEnabled(false);
-        if (engine::Prefs::GetInt(kSaveSetting, 1) > 0)
-            Screenshot::SaveScreenshot(camera->targetTexture);
+        if (engine::Prefs::GetInt(kSaveSetting, 1) > 0) {
+            // Read back a frame later: by then the GPU has drawn the photo along with the frame,
+            // so the read-back does not stall this frame waiting for it.
+            std::shared_ptr<engine::RenderTexture> photo = camera->targetTexture;
+            co_await engine::NextFrame();
+            Screenshot::SaveScreenshot(photo);
+        }
     } else {
         engine::Log::Warning("[photobooth] no \"CameraPhoto\" camera: the photo stays blank");
     }
