@@ -93,19 +93,21 @@ engine::Sequence CameraButton::Snapshot() {
         camera->SetEnabled(true);
         camera->Render();
         camera->SetEnabled(false);
-        if (engine::Prefs::GetInt(kSaveSetting, 1) > 0) {
-            // Read back a frame later: by then the GPU has drawn the photo along with the frame,
-            // so the read-back does not stall this frame waiting for it.
-            std::shared_ptr<engine::RenderTexture> photo = camera->targetTexture;
-            co_await engine::NextFrame();
-            Screenshot::SaveScreenshot(photo);
-        }
+        if (engine::Prefs::GetInt(kSaveSetting, 1) > 0)
+            StartSequence(KeepPhoto(camera->targetTexture), "keep photo");
     } else {
         engine::Log::Warning("[photobooth] no \"CameraPhoto\" camera: the photo stays blank");
     }
     engine::Resources::UnloadUnusedAssets();
     if (CharacterAnimation* character = Character()) character->PlayIdleAnimation();
     StartSequence(PhotoSequence(), "photo");
+}
+
+engine::Sequence CameraButton::KeepPhoto(std::shared_ptr<engine::RenderTexture> photo) {
+    // Read back a frame later: by then the GPU has drawn the photo along with the frame, so the
+    // read-back does not stall the frame of the shot waiting for it.
+    co_await engine::NextFrame();
+    Screenshot::SaveScreenshot(photo);
 }
 
 engine::Sequence CameraButton::PhotoSequence() {

@@ -4,9 +4,15 @@
 // flashes, 0.05 s later the photo camera renders once, the shot is reported and the photo kept,
 // and half a second after that the printed photo slides in. Taps within 60 frames of the last
 // shot, or while a photo is in progress, start nothing.
+#include <memory>
+
 #include "engine/core/math.h"
 #include "engine/sequence/sequence.h"
 #include "game/tools/tools_table_button.h"
+
+namespace engine {
+class RenderTexture;
+}
 
 namespace game {
 
@@ -33,6 +39,7 @@ public:
 private:
     engine::Sequence Snapshot();
     engine::Sequence PhotoSequence();
+    engine::Sequence KeepPhoto(std::shared_ptr<engine::RenderTexture> photo);
 };
 
 }  // namespace game
