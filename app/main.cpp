@@ -9,8 +9,11 @@
 #include "app/command_line.h"
 #include "app/dump_haircut.h"
 #include "app/sound_check.h"
+#include "content/scenes/first_scene.h"
 #include "content/scenes/loader_scene.h"
+#include "content/scenes/plain_start_screen.h"
 #include "content/scenes/salon_scene.h"
+#include "content/services/register_services.h"
 #include "content/sounds/register_sounds.h"
 #include "content/test_scene/test_scene.h"
 #include "engine/audio/audio_system.h"
@@ -71,6 +74,9 @@ int main(int argc, char** argv) {
     content::RegisterTestScene();
     content::RegisterSalonScene();
     content::RegisterLoaderScene();
+    content::RegisterServices();
+    content::RegisterFirstScene();
+    content::RegisterPlainStartScreen();
     game::SaveHair::developerSwitch = options.showSaveButton;
     if (!options.character.empty()) {
         // Until the portraits choose, a developer names the character; its haircut is <name>1.
@@ -83,8 +89,21 @@ int main(int argc, char** argv) {
     }
     if (!options.haircut.empty())
         game::SharedGameState::Instance().currentHaircut = options.haircut;
-    // The game opens in the salon until the start screen exists.
-    engine::SceneManager::LoadScene(content::kSalonSceneName);
+    // The game opens in its first scene; a developer may name a scene, or a customer to go
+    // straight into the salon with.
+    std::string firstScene = content::kFirstSceneName;
+    if (!options.character.empty()) firstScene = content::kSalonSceneName;
+    if (!options.scene.empty()) {
+        if (!engine::SceneManager::IsRegistered(options.scene)) {
+            std::fprintf(stderr, "tress: no scene named '%s'\n", options.scene.c_str());
+            engine::World::Reset();
+            engine::AudioSystem::Shutdown();
+            engine::Display::Close();
+            return 2;
+        }
+        firstScene = options.scene;
+    }
+    engine::SceneManager::LoadScene(firstScene);
 
     if (!options.scriptPath.empty()) {
         engine::InputScript::Play(std::move(script));
