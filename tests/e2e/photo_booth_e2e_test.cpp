@@ -87,9 +87,10 @@ TEST(PhotoBoothE2ETest, BackdropTwiceThenAShotWithItsFlashPrintDimmingAndTheKept
       << "760 screenshot " << shot("dimmed.png") << "\n"
       << "800 down 0 640 600\n801 up 0 640 600\n"
       << "900 screenshot " << shot("after.png") << "\n";
-    const auto run = tress_e2e::RunTress("--script " + tress_e2e::WriteScript(dir, s.str()) +
-                                         " --frames 910 --data-dir " + (dir / "data").string() +
-                                         " --pictures-dir " + (dir / "pictures").string());
+    const auto run =
+        tress_e2e::RunTress("--scene Salon --script " + tress_e2e::WriteScript(dir, s.str()) +
+                            " --frames 910 --data-dir " + (dir / "data").string() +
+                            " --pictures-dir " + (dir / "pictures").string());
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_TRUE(run.Logged("background=\"PhotoBoothBg3\"")) << run.log;
 
@@ -129,17 +130,19 @@ TEST(PhotoBoothE2ETest, NothingIsKeptWhenSavingIsOffOrTheFolderCannotTakeIt) {
     const std::string script = ToTheCameraPage() + "300 tap Camera\n";
     fs::create_directories(dir / "off");
     std::ofstream(dir / "off" / "prefs.json") << "{\"save_snapshots_enabled\": 0}";
-    const auto off = tress_e2e::RunTress("--script " + tress_e2e::WriteScript(dir, script) +
-                                         " --frames 340 --data-dir " + (dir / "off").string() +
-                                         " --pictures-dir " + (dir / "pictures").string());
+    const auto off =
+        tress_e2e::RunTress("--scene Salon --script " + tress_e2e::WriteScript(dir, script) +
+                            " --frames 340 --data-dir " + (dir / "off").string() +
+                            " --pictures-dir " + (dir / "pictures").string());
     ASSERT_EQ(off.exitCode, 0) << off.log;
     EXPECT_TRUE(off.Logged("Character Screenshot Taken")) << "the shot was taken";
     EXPECT_TRUE(Kept(dir / "pictures").empty());
 
     std::ofstream(dir / "a-file").close();  // a file where the folder should be
-    const auto blocked = tress_e2e::RunTress("--script " + tress_e2e::WriteScript(dir, script) +
-                                             " --frames 340 --data-dir " + (dir / "data").string() +
-                                             " --pictures-dir " + (dir / "a-file").string());
+    const auto blocked =
+        tress_e2e::RunTress("--scene Salon --script " + tress_e2e::WriteScript(dir, script) +
+                            " --frames 340 --data-dir " + (dir / "data").string() +
+                            " --pictures-dir " + (dir / "a-file").string());
     ASSERT_EQ(blocked.exitCode, 0) << blocked.log;
     EXPECT_TRUE(blocked.Logged("ran 340 frames")) << "the game went on";
     EXPECT_TRUE(blocked.Logged("[photobooth] photo not kept")) << blocked.log;
