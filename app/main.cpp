@@ -24,6 +24,7 @@
 #include "engine/platform/engine_systems.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/platform/input_script.h"
+#include "engine/platform/pictures_folder.h"
 #include "engine/prefs/persistent_data.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     if (!options.dumpHaircutPath.empty()) return app::DumpHaircut(options.dumpHaircutPath);
 
     if (!options.dataDir.empty()) engine::PersistentData::SetPath(options.dataDir);
+    if (!options.picturesDir.empty()) engine::PicturesFolder::SetPath(options.picturesDir);
     engine::Random::Seed(options.seed.value_or(1));
     if (options.soundCheck) return app::RunSoundCheck(options.soundClip);
 
