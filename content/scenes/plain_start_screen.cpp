@@ -16,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "game/scenes/fade_in_start_scene.h"
 #include "game/scenes/load_scene_button.h"
+#include "game/services/services_overlay_host.h"
 
 namespace content {
 
@@ -136,6 +137,8 @@ void BuildPlainStartScreen() {
     GameObject* cover = GameObject::Create("PortraitRenderer");
     cover->AddComponent<game::FadeInStartScene>();
     cover->AddComponent<NoPortraits>();
+    // The grown-ups' entries, in the top corners, once the cover has cleared.
+    GameObject::Create("ServicesOverlayHost")->AddComponent<game::ServicesOverlayHost>();
 }
 
 void RegisterPlainStartScreen() {
