@@ -18,6 +18,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -240,6 +241,10 @@ void BuildStartScreen() {
 }
 
 void RegisterStartScreen() {
+    // The portraits' haircuts are data files.
+    static bool folderAdded = false;
+    if (!folderAdded) engine::Resources::AddSearchFolder(TRESS_CONTENT_DATA_DIR);
+    folderAdded = true;
     RegisterCharacters();
     RegisterStreetObjects();
     engine::SceneManager::Register(kStartScreenName, [] { BuildStartScreen(); });

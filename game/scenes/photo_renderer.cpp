@@ -183,7 +183,8 @@ engine::Sequence PhotoRenderer::LivePortrait(engine::Ref<CharacterPhoto> photo) 
     engine::Camera* cam = renderCamera.Get();
     if (!cam || !photo) co_return;
     auto texture = getRenderTexture();
-    renderTextures.push_back(texture);  // released with the others when the screen goes
+    // Kept with the others so that it, too, goes back to the pool when the screen goes.
+    renderTextures.push_back(texture);
     cam->targetTexture = texture;
     ShowTexture(*photo, texture);
     cam->SetEnabled(true);
