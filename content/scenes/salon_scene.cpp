@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/accessories/accessory_box.h"
 #include "content/art/palette.h"
 #include "content/art/shape_builder.h"
 #include "content/characters/register_characters.h"
@@ -13,6 +14,7 @@
 #include "content/sounds/sound_names.h"
 #include "content/tools/curl_steam_particle.h"
 #include "content/tools/tools_table_layout.h"
+#include "content/tools/wash_effects.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"
@@ -21,7 +23,6 @@
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
-#include "game/accessories/accessories.h"
 #include "game/salon/save_hair.h"
 #include "game/salon/setup_scene.h"
 #include "game/tools/tool_sounds.h"
@@ -128,7 +129,7 @@ void BuildSounds() {
 
 void BuildTable(const std::shared_ptr<engine::Material>& material) {
     AddToolsTable(material);
-    Node("AccessoryBox")->AddComponent<game::Accessories>();
+    AddAccessoryBox();
 }
 
 }  // namespace
@@ -158,7 +159,6 @@ void BuildSalonScene() {
     Area("FaceCollider", r, c + Vector3(0.0f, -0.15f, 0.0f), {0.9f, 0.7f, 1.0f});
     Area("HatsCollider", r, c + Vector3(0.0f, 0.7f, 0.0f), {1.5f, 0.55f, 1.0f});
     Area("NeckCollider", r, c + Vector3(0.0f, -0.85f, 0.0f), {0.8f, 0.35f, 1.0f});
-    Node("face", r, c + Vector3(0.0f, -0.1f, 0.2f));
 
     BuildSounds();
     Node("BubbleParticlesHolder");
@@ -166,6 +166,7 @@ void BuildSalonScene() {
     BuildTable(material);
     AddScissorsObjects();
     AddCurlSteamParticle();
+    AddBlowdryParticles();
 
     // The character hangs under the rig, so it rides along with the camera.
     auto* setup = Node("SetupScene")->AddComponent<game::SetupScene>();
@@ -177,6 +178,7 @@ void RegisterSalonScene() {
     RegisterSounds();
     RegisterCharacterVoices();
     HairMaterial::Register();
+    RegisterWashEffects();
     engine::SceneManager::Register(kSalonSceneName, [] { BuildSalonScene(); });
 }
 
