@@ -226,6 +226,7 @@ void BuildStartScreen() {
     auto* renderer = rendererObject->AddComponent<game::PhotoRenderer>();
     renderer->renderCamera = renderCamera;
     renderer->renderNode = node;
+    renderer->shownHeightFraction = 0.22f;  // a frame's picture at the portrait view
     BuildPortraits(*renderer);
 
     auto* controller =

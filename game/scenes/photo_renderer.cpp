@@ -1,9 +1,12 @@
 #include "game/scenes/photo_renderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/animation/animation.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
@@ -33,8 +36,13 @@ engine::Animation* PlayerOf(engine::GameObject* g) {
 
 }  // namespace
 
-int PhotoRenderer::PortraitSize(int screenWidth) {
-    return screenWidth > kWideScreen ? kLargePortrait : kSmallPortrait;
+int PhotoRenderer::PortraitSize(int screenWidth, int shownHeight) {
+    const int size = screenWidth > kWideScreen ? kLargePortrait : kSmallPortrait;
+    if (shownHeight <= 0) return size;
+    int cap = 64;
+    while (cap < shownHeight && cap < size)
+        cap *= 2;
+    return std::min(size, cap);
 }
 
 void PhotoRenderer::Start() {
@@ -72,12 +80,18 @@ void PhotoRenderer::renderAllCharacters() {
     if (renderCharacterSequence) StopSequence(renderCharacterSequence);
     renderCharacterSequence = {};
     if (HasFinishedRenderingCharacters()) {
+        // Once, after the last portrait: each character's meshes went with it already, and the
+        // hair atlas the five share is made once instead of five times.
+        if (!characterPhotos.empty()) engine::Resources::UnloadUnusedAssets();
         if (engine::GameObject* plane = engine::GameObject::Find(kCoverPlane))
             plane->SetActive(false);
         if (auto* cover = GetComponent<FadeInStartScene>()) cover->keepFlash = false;
         for (std::size_t i = 0; i < photoFrames.size(); ++i)
             SetColliderEnabled(photoFrames[i].Get(), !IsSkipped(i));
         SharedGameState::Instance().didShowStartScreen = true;
+        // The startup timing script waits for this line.
+        engine::Log::Info("[start] portraits ready at frame " +
+                          std::to_string(engine::Time::frameCount()));
         return;
     }
     const std::size_t index = std::size_t(currentIndex++);
@@ -85,7 +99,8 @@ void PhotoRenderer::renderAllCharacters() {
 }
 
 std::shared_ptr<engine::RenderTexture> PhotoRenderer::getRenderTexture() {
-    const int size = PortraitSize(engine::Screen::width());
+    const int shown = int(std::ceil(shownHeightFraction * float(engine::Screen::height())));
+    const int size = PortraitSize(engine::Screen::width(), shown);
     return engine::RenderTexture::GetTemporary(size, size, 16);
 }
 
@@ -173,7 +188,6 @@ engine::Sequence PhotoRenderer::RenderPortrait(engine::Ref<CharacterPhoto> photo
     ResetCharacterAndHolder();
     co_await engine::NextFrame();
 
-    engine::Resources::UnloadUnusedAssets();
     renderAllCharacters();
 }
 

@@ -36,8 +36,13 @@ public:
     std::vector<engine::Ref<CharacterPhoto>> characterPhotos;
     engine::SequenceHandle renderCharacterSequence;
     std::int32_t currentIndex = 0;
+    // Share of the screen height a portrait takes when looked at closely; 0 = unknown. The
+    // pictures are rendered no bigger than that, which is most of the start-up cost.
+    float shownHeightFraction = 0.0f;
 
-    static int PortraitSize(int screenWidth);
+    // 256 pixels up to kWideScreen wide, else 512; no larger than the next power of two of
+    // shownHeight pixels when that is given (0: no cap).
+    static int PortraitSize(int screenWidth, int shownHeight = 0);
     bool HasFinishedRenderingCharacters() const;
     // Renders the next portrait, or finishes: cover may lift, frames take fingers.
     void renderAllCharacters();

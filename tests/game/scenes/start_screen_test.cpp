@@ -74,6 +74,14 @@ bool ColliderOn(const char* name) {
     return GameObject::Find(name)->GetComponent<engine::Collider>()->enabled();
 }
 
+TEST(StartScreenTest, PortraitTexturesSuitTheScreen) {
+    EXPECT_EQ(PhotoRenderer::PortraitSize(1024), 256);
+    EXPECT_EQ(PhotoRenderer::PortraitSize(1025), 512);
+    EXPECT_EQ(PhotoRenderer::PortraitSize(1280, 176), 256) << "no bigger than shown";
+    EXPECT_EQ(PhotoRenderer::PortraitSize(2560, 352), 512);
+    EXPECT_EQ(PhotoRenderer::PortraitSize(800, 600), 256) << "never past the screen's own size";
+}
+
 TEST(StartScreenTest, TheCoverHoldsUntilTheLastPortraitThenFramesTakeFingers) {
     StartScreenWorld w;
     w.Open();
