@@ -89,9 +89,11 @@ void PhotoRenderer::renderAllCharacters() {
         for (std::size_t i = 0; i < photoFrames.size(); ++i)
             SetColliderEnabled(photoFrames[i].Get(), !IsSkipped(i));
         SharedGameState::Instance().didShowStartScreen = true;
-        // The startup timing script waits for this line.
+        // The startup timing script waits for this line; the round-trip session reads the counts.
         engine::Log::Info("[start] portraits ready at frame " +
-                          std::to_string(engine::Time::frameCount()));
+                          std::to_string(engine::Time::frameCount()) + ", " +
+                          std::to_string(engine::World::Get().objects().size()) + " objects, " +
+                          std::to_string(engine::RenderTexture::lentCount()) + " textures lent");
         return;
     }
     const std::size_t index = std::size_t(currentIndex++);
