@@ -11,8 +11,8 @@
 #include "app/sound_check.h"
 #include "content/scenes/first_scene.h"
 #include "content/scenes/loader_scene.h"
-#include "content/scenes/plain_start_screen.h"
 #include "content/scenes/salon_scene.h"
+#include "content/scenes/start_screen.h"
 #include "content/services/register_services.h"
 #include "content/sounds/register_sounds.h"
 #include "content/test_scene/test_scene.h"
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     content::RegisterLoaderScene();
     content::RegisterServices();
     content::RegisterFirstScene();
-    content::RegisterPlainStartScreen();
+    content::RegisterStartScreen();
     game::SaveHair::developerSwitch = options.showSaveButton;
     if (!options.character.empty()) {
         // Until the portraits choose, a developer names the character; its haircut is <name>1.
