@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/dump_haircut.h"
 #include "app/sound_check.h"
+#include "content/hair/hair_atlas.h"
 #include "content/scenes/salon_scene.h"
 #include "content/sounds/register_sounds.h"
 #include "content/test_scene/test_scene.h"
@@ -63,6 +64,9 @@ int main(int argc, char** argv) {
     }
     if (!options.screenshotPath.empty() && options.frames <= 0) options.frames = 2;
 
+    // The atlas and the sounds take a worker thread each while the window and GL open.
+    content::HairAtlas::PrepareInBackground();
+    content::PrepareSoundsInBackground();
     engine::InstallEngineSystems({.nullBackends = false});
     if (!engine::Display::Open({.title = "Tress"}))
         engine::Log::Warning("[app] no window and no GL context: running without drawing");

@@ -204,6 +204,23 @@ void DrawStubble(HairAtlas& atlas, int column) {
 
 }  // namespace
 
+namespace {
+// Waited for at exit if still drawing.
+std::future<HairAtlas>& Pending() {
+    static std::future<HairAtlas> pending;
+    return pending;
+}
+}  // namespace
+
+void HairAtlas::PrepareInBackground() {
+    if (!Pending().valid()) Pending() = std::async(std::launch::async, [] { return Make(); });
+}
+
+HairAtlas HairAtlas::TakePrepared() {
+    if (Pending().valid()) return Pending().get();
+    return Make();
+}
+
 HairAtlas HairAtlas::Make() {
     HairAtlas atlas;
     const auto grey = std::uint8_t(kEmptyGrey * 255.0f);
