@@ -10,6 +10,7 @@
 #include "app/dump_haircut.h"
 #include "app/sound_check.h"
 #include "content/hair/hair_atlas.h"
+#include "content/scenes/loader_scene.h"
 #include "content/scenes/salon_scene.h"
 #include "content/sounds/register_sounds.h"
 #include "content/test_scene/test_scene.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     content::RegisterSounds();
     content::RegisterTestScene();
     content::RegisterSalonScene();
+    content::RegisterLoaderScene();
     game::SaveHair::developerSwitch = options.showSaveButton;
     if (!options.character.empty()) {
         // Until the portraits choose, a developer names the character; its haircut is <name>1.

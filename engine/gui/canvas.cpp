@@ -5,6 +5,7 @@
 #include "engine/gui/gui.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 
@@ -34,6 +35,16 @@ std::vector<Canvas*>& Sorted(const std::vector<Canvas*>& all) {
 
 Vector2 ToGui(Vector2 screen) {
     return {screen.x, float(Screen::height()) - screen.y};
+}
+
+// An element draws scaled about its centre by its transform (a pressed button swells); fingers
+// keep to its rect.
+Rect Drawn(const CanvasElement& e) {
+    const Vector3& scale = e.transform()->localScale();
+    if (scale.x == 1.0f && scale.y == 1.0f) return e.rect;
+    const Vector2 size(e.rect.width * scale.x, e.rect.height * scale.y);
+    const Vector2 centre = e.rect.center();
+    return Rect(centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y);
 }
 
 }  // namespace
@@ -126,10 +137,10 @@ void Canvas::DrawAll() {
             if (e->texture) {
                 const Color saved = GUI::color;
                 GUI::color = e->color;
-                GUI::DrawTexture(e->rect, e->texture);
+                GUI::DrawTexture(Drawn(*e), e->texture);
                 GUI::color = saved;
             }
-            if (!e->text.empty()) GUI::Label(e->rect, e->text, e->style);
+            if (!e->text.empty()) GUI::Label(Drawn(*e), e->text, e->style);
         }
         --GUI::depth;
     }

@@ -26,16 +26,6 @@ Vector3 PointOf(const Hair& h, int i) {
     return h.customLineRenderer->m_Points[std::size_t(i)].position;
 }
 
-// The strand's cut calls this for each accessory it carries: one beyond the cut falls off.
-bool DropIfAbove(Accessory& accessory, int index) {
-    if (accessory.pointIndex <= index) return false;
-    accessory.didSnap = false;
-    accessory.isInstalled = false;
-    accessory.hairObjectToFollow = nullptr;
-    accessory.DestroyAccessory();
-    return true;
-}
-
 }  // namespace
 
 void Accessory::Start() {
@@ -63,7 +53,6 @@ void Accessory::LateUpdate() {
 
 void Accessory::InstallInHair(Hair* h) {
     if (!h) return;
-    Hair::hooks.dropAccessoryAbove = &DropIfAbove;
     transform()->SetParent(h->transform(), true);
     auto& list = h->accessories;
     bool listed = false;

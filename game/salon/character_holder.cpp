@@ -22,11 +22,8 @@
 #include "game/salon/interactive_tool.h"
 #include "game/salon/mesh_merger.h"
 #include "game/salon/scene_object_utils.h"
-#include "game/tools/tool_comb.h"
-#include "game/tools/tool_curl.h"
-#include "game/tools/tool_frizz.h"
+#include "game/salon/tool_operation_table.h"
 #include "game/tools/tool_sounds.h"
-#include "game/tools/tool_straighten.h"
 
 namespace game {
 
@@ -57,20 +54,12 @@ void CharacterHolder::Start() {
     if (ignoreAll) return;
     started_ = true;
     Subscribe();
-    // The salon's own operations; an entry set beforehand (a test, a development stand-in) stays.
-    auto install = [this](ActiveTool tool, auto make) {
-        if (!toolImplementations[std::size_t(tool)])
-            toolImplementations[std::size_t(tool)] = make();
-    };
-    install(kComb, [] { return std::make_unique<ToolComb>(); });
-    install(kCurl, [] { return std::make_unique<ToolCurl>(); });
-    install(kStraighten, [] { return std::make_unique<ToolStraighten>(); });
-    install(kFrizz, [] { return std::make_unique<ToolFrizz>(); });
+    // The salon's operations; an entry set beforehand (a test's recorder) stays.
     for (int i = 1; i < kActiveToolCount; ++i) {
-        if (!toolImplementations[std::size_t(i)])
-            toolImplementations[std::size_t(i)] = std::make_unique<ToolImplementation>();
-        toolImplementations[std::size_t(i)]->Initialize();
-        toolImplementations[std::size_t(i)]->c = this;
+        auto& entry = toolImplementations[std::size_t(i)];
+        if (!entry) entry = ToolOperationTable::Make(ActiveTool(i));
+        entry->Initialize();
+        entry->c = this;
     }
     interactiveTools.clear();
     for (GameObject* g : GameObject::FindGameObjectsWithTag("InteractiveTools"))

@@ -64,7 +64,8 @@ public:
     // Deactivates current and every descendant whose name equals name.
     static void DeactivateChildrenOfName(engine::Transform* current, std::string_view name);
 
-    // The operation for a tool (empty for kNoTool). Later tools install theirs here.
+    // The operation for a tool (empty for kNoTool). The table is built at start from
+    // ToolOperationTable; SetToolImplementation before then replaces an entry (tests).
     ToolImplementation* toolImplementation(ActiveTool tool) const;
     void SetToolImplementation(ActiveTool tool, std::unique_ptr<ToolImplementation> operation);
 

@@ -10,6 +10,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "game/salon/custom_line_renderer.h"
+#include "game/salon/hair_cutoff.h"
+#include "game/salon/hair_hooks.h"
 #include "game/salon/shared_game_state.h"
 
 namespace game {
@@ -24,6 +26,10 @@ constexpr float kRootOffset = 0.04f;  // the first drawn point lies this far beh
 constexpr float kDepthSlope = 0.0011f;
 constexpr Color32 kOpaqueBlack{0, 0, 0, 255};
 constexpr float kEffectSeconds = 0.8f;
+
+const HairHooks& Hooks() {
+    return SharedGameState::Instance().hairHooks;
+}
 
 // Pulls (longer) or pushes (shorter) every segment to exactly len/4. A segment of zero length has
 // no direction to push along, so its point stays where it is.
@@ -133,6 +139,7 @@ void Hair::UpdateColors() {
 void Hair::PlayShampooParticle() {
     if (shampooParticles.empty() || isBackHair) return;
     ShampooParticle* first = shampooParticles.front().Get();
+    const HairHooks& hooks = Hooks();
     if (!first || !hooks.shampooEffectOf) return;
     engine::Transform* effect = hooks.shampooEffectOf(*first);
     auto prefab = LoadEffect("Particles/ShampooBubbleParticle");
@@ -226,7 +233,7 @@ void Hair::BounceHair() {
 }
 
 void Hair::PlayHairCutoffFromIndex(int index) {
-    if (hooks.playCutoff) hooks.playCutoff(*this, index * 2);
+    HairCutoff::Spawn(*this, index * 2);
 }
 
 void Hair::playParticleSystemAtPosition(const Vector3& position) {
@@ -244,6 +251,7 @@ void Hair::playParticleSystemAtPosition(const Vector3& position) {
 
 void Hair::RemoveShampoo() {
     if (shampooFactor >= 0.0f || shampooParticles.empty()) return;
+    const HairHooks& hooks = Hooks();
     if (hooks.killShampoo)
         for (auto& particle : shampooParticles)
             if (ShampooParticle* live = particle.Get()) hooks.killShampoo(*live);
@@ -251,12 +259,13 @@ void Hair::RemoveShampoo() {
 }
 
 void Hair::tryRemoveAccessoriesAboveIndex(int index) {
-    if (!hooks.dropAccessoryAbove) return;
+    auto dropAbove = Hooks().dropAccessoryAbove;
+    if (!dropAbove) return;
     // Collect first: throwing an accessory away may touch this list.
     std::vector<Accessory*> dropped;
     for (auto& ref : accessories)
         if (Accessory* a = ref.Get()) dropped.push_back(a);
-    std::erase_if(dropped, [index](Accessory* a) { return !hooks.dropAccessoryAbove(*a, index); });
+    std::erase_if(dropped, [index, dropAbove](Accessory* a) { return !dropAbove(*a, index); });
     std::erase_if(accessories, [&dropped](const engine::Ref<Accessory>& ref) {
         return std::find(dropped.begin(), dropped.end(), ref.Get()) != dropped.end();
     });
@@ -287,8 +296,8 @@ engine::Sequence Hair::ClearAfter(engine::Ref<engine::GameObject>* slot,
 
 engine::Sequence Hair::PopBubble(engine::Ref<engine::GameObject> bubble) {
     co_await engine::Seconds(2.0f);
-    if (hooks.playSound)
-        hooks.playSound("Sounds/shampoo_bubble_0" + std::to_string(engine::Random::Range(1, 6)));
+    if (auto playSound = Hooks().playSound)
+        playSound("Sounds/shampoo_bubble_0" + std::to_string(engine::Random::Range(1, 6)));
     if (engine::GameObject* live = bubble.Get()) engine::Destroy(live);
 }
 

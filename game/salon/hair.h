@@ -19,28 +19,9 @@ namespace game {
 class Accessory;        // game/accessories: things stuck to a strand
 class ShampooParticle;  // game/tools: foam bubbles on a strand
 class CustomLineRenderer;
-class Hair;
-
-// What a strand asks of the parts of the salon built on top of it. Each of those modules fills
-// in its entries when it sets itself up; an empty entry makes the strand skip that step.
-struct HairHooks {
-    // Detaches and throws away `accessory` if it follows a drawn point beyond `index`; returns
-    // whether it did.
-    bool (*dropAccessoryAbove)(Accessory& accessory, int index) = nullptr;
-    // The scene object whose position a foam bubble's effect starts from.
-    engine::Transform* (*shampooEffectOf)(ShampooParticle& particle) = nullptr;
-    // Tells a foam bubble to go.
-    void (*killShampoo)(ShampooParticle& particle) = nullptr;
-    // Starts a falling cut piece from ribbon vertex `startIndex` of the strand.
-    void (*playCutoff)(Hair& hair, int startIndex) = nullptr;
-    // Plays a one-shot sound by resource path.
-    void (*playSound)(const std::string& path) = nullptr;
-};
 
 class Hair : public engine::Component {
 public:
-    static inline HairHooks hooks;
-
     // Sets up a new strand on target, its own object: adds and builds the ribbon, draws the
     // colours with their variance, keeps length as the most the strand may grow back to.
     virtual void InstallInTarget(engine::GameObject* target, float length, float width,

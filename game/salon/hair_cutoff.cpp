@@ -16,10 +16,6 @@ namespace game {
 
 using engine::Vector3;
 
-void HairCutoff::InstallHook() {
-    Hair::hooks.playCutoff = [](Hair& hair, int startIndex) { Spawn(hair, startIndex); };
-}
-
 HairCutoff* HairCutoff::Spawn(Hair& hair, int startIndex) {
     if (!hair.customLineRenderer) return nullptr;
     engine::GameObject* g = engine::GameObject::Create("HairCutoff");

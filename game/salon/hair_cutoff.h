@@ -24,8 +24,6 @@ public:
     static constexpr float kFallDistance = 2.8f;
     static constexpr float kTurnSeconds = 1.0f;
 
-    // Lets strands start falling pieces (Hair::PlayHairCutoffFromIndex); the scissors call it.
-    static void InstallHook();
     // A new object with a piece of hair's ribbon from vertex startIndex on, already falling.
     static HairCutoff* Spawn(Hair& hair, int startIndex);
 

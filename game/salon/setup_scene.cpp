@@ -7,9 +7,9 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "game/salon/character_holder.h"
+#include "game/salon/hair_hooks.h"
 #include "game/salon/save_hair.h"
 #include "game/salon/shared_game_state.h"
-#include "game/salon/tool_cut.h"
 #include "game/salon/touch_handler.h"
 #include "game/tools/tools_table.h"
 
@@ -24,6 +24,8 @@ void SetupScene::Start() {
 void SetupScene::Setup() {
     if (done_) return;
     done_ = true;
+    // What strands ask of the accessories, the foam and the sound manager, wired once here.
+    SharedGameState::Instance().hairHooks = HairHooks::Salon();
 
     const std::string path = "Characters/" + SharedGameState::Instance().currentModel;
     auto prefab = engine::Resources::Load<engine::Prefab>(path);
@@ -41,7 +43,6 @@ void SetupScene::Setup() {
     holder->character = made;
     holder->SetupHair();
     characterHolder = holder;
-    holder->SetToolImplementation(kCut, std::make_unique<ToolCut>());
 
     // IgnoreHaircut keeps the template's own hair.
     if (!IgnoreHaircut)

@@ -9,6 +9,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "game/salon/hair_hooks.h"
 
 namespace game {
 
@@ -67,6 +68,8 @@ public:
     std::string levelToLoad;
     std::string currentBackgroundName;
     bool didShowStartScreen = false;
+    // What strands ask of the modules above the salon core; the salon set-up fills it.
+    HairHooks hairHooks;
 
     // Tests only: back to the values of a fresh start, subscribers dropped.
     static void ResetForTests();

@@ -8,7 +8,6 @@
 #include "game/salon/character_holder.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
-#include "game/salon/hair_cutoff.h"
 #include "game/salon/shared_game_state.h"
 #include "game/tools/tool_sounds.h"
 
@@ -17,26 +16,9 @@ namespace game {
 using engine::Vector2;
 using engine::Vector3;
 
-namespace {
-
-ToolSounds* SoundsOf(CharacterHolder* holder) {
-    if (holder)
-        if (ToolSounds* s = holder->toolSounds.Get()) return s;
-    // The holder takes its sounds from "Sounds" once the salon wires them; until then look there.
-    if (engine::GameObject* g = engine::GameObject::Find("Sounds")) {
-        ToolSounds* s = g->GetComponent<ToolSounds>();
-        if (holder) holder->toolSounds = s;
-        return s;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void ToolCut::Initialize() {
     scissorsTrailRenderer = engine::GameObject::Find("ScissorsTrailRenderer");
     maxCutoffs = SharedGameState::Instance().numberOfCutoffs;
-    HairCutoff::InstallHook();
 }
 
 void ToolCut::SetActive(bool active) {
@@ -52,7 +34,7 @@ void ToolCut::Action(const Vector3& mousePosition, const Vector3& previousMouseP
             if (Hair* h = ref.Get())
                 anyCut |= Cut(mousePosition, previousMousePosition, *h, !didIgnoreIntersection);
     if (anyCut)
-        if (ToolSounds* sounds = SoundsOf(c)) sounds->PlayUniqueSound("scissors_action");
+        if (ToolSounds* sounds = Sounds()) sounds->PlayUniqueSound("scissors_action");
     if (engine::GameObject* trail = scissorsTrailRenderer.Get())
         trail->transform()->SetPosition({mousePosition.x, mousePosition.y, mousePosition.z + 0.1f});
     didIgnoreIntersection = true;

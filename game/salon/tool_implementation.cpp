@@ -1,8 +1,10 @@
 #include "game/salon/tool_implementation.h"
 
+#include "engine/scene/game_object.h"
 #include "game/character/character_animation.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/finger_utils.h"
+#include "game/tools/tool_sounds.h"
 
 namespace game {
 
@@ -29,9 +31,46 @@ bool ToolImplementation::segmentsIntersect(Vector2 p1, Vector2 p2, Vector2 p3, V
            ((d3 > 0.0f && d4 < 0.0f) || (d3 < 0.0f && d4 > 0.0f));
 }
 
+ToolSounds* ToolImplementation::Sounds() {
+    if (!c) return nullptr;
+    if (ToolSounds* s = c->toolSounds.Get()) return s;
+    if (engine::GameObject* g = engine::GameObject::Find("Sounds")) {
+        c->toolSounds = g->GetComponent<ToolSounds>();
+        return c->toolSounds.Get();
+    }
+    return nullptr;
+}
+
+CharacterAnimation* ToolImplementation::Animation() const {
+    return c ? c->characterAnimation.Get() : nullptr;
+}
+
 void ToolImplementation::PlayIdleAnimation() {
-    if (!c) return;
-    if (CharacterAnimation* animation = c->characterAnimation.Get()) animation->PlayIdleAnimation();
+    if (CharacterAnimation* a = Animation()) a->PlayIdleAnimation();
+}
+
+void ToolImplementation::PlayStyleAnimation() {
+    if (CharacterAnimation* a = Animation()) a->PlayStyleAnimation();
+}
+
+void ToolImplementation::PlayShowerAnimation() {
+    if (CharacterAnimation* a = Animation()) a->PlayShowerAnimation();
+}
+
+void ToolImplementation::PlayHairDryerAnimation() {
+    if (CharacterAnimation* a = Animation()) a->PlayHairDryerAnimation();
+}
+
+void ToolImplementation::PlayRazorAnimation() {
+    if (CharacterAnimation* a = Animation()) a->PlayRazorAnimation();
+}
+
+void ToolImplementation::PlayFaceSprayAnimation() {
+    if (CharacterAnimation* a = Animation()) a->PlayFaceSprayAnimation();
+}
+
+void ToolImplementation::KeepSettling() {
+    if (c) c->hairUpdates = CharacterHolder::kSettleFrames;
 }
 
 }  // namespace game

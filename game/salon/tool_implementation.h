@@ -2,12 +2,15 @@
 // ToolImplementation: the base of every salon tool operation. The character holder keeps one per
 // ActiveTool value and calls the active one once per input frame while a finger works on the
 // character. The base does nothing, so a tool that has no operation yet is a quiet table entry.
-// It also holds the small 2D geometry the operations share.
+// It also holds what the operations share: the small 2D geometry, the tool sounds and the
+// character's reactions.
 #include "engine/core/math.h"
 
 namespace game {
 
+class CharacterAnimation;
 class CharacterHolder;
+class ToolSounds;
 
 class ToolImplementation {
 public:
@@ -36,8 +39,22 @@ public:
     // does not count.
     static bool segmentsIntersect(engine::Vector2 p1, engine::Vector2 p2, engine::Vector2 p3,
                                   engine::Vector2 p4);
-    // Asks the character for its idle animation, when it has an animation controller.
+
+    // The salon's tool sounds: the holder's, else the ToolSounds on the scene object "Sounds"
+    // (remembered on the holder once found). Empty without a holder or a "Sounds" object.
+    ToolSounds* Sounds();
+    // The character's animation controller, when the holder has one yet.
+    CharacterAnimation* Animation() const;
+    // The character's reactions; each does nothing without an animation controller, and each may
+    // be asked for on every input frame.
     void PlayIdleAnimation();
+    void PlayStyleAnimation();
+    void PlayShowerAnimation();
+    void PlayHairDryerAnimation();
+    void PlayRazorAnimation();
+    void PlayFaceSprayAnimation();
+    // The strands settle for the holder's ten frames once the finger lifts.
+    void KeepSettling();
 
     CharacterHolder* c = nullptr;  // the holder that owns the operation; set after Initialize
 };

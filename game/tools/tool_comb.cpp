@@ -26,7 +26,7 @@ void ToolComb::Action(const Vector3& mousePosition, const Vector3& previousMouse
     if (anyMoved &&
         mouseDistance(Vector2(mousePosition), Vector2(previousMousePosition)) / dt > kSoundSpeed)
         SoundManager::SharedInstance().PlayUniqueSoundClipInGroup(soundNames, "Sounds/");
-    if (c) c->hairUpdates = CharacterHolder::kSettleFrames;
+    KeepSettling();
 }
 
 bool ToolComb::Comb(const Vector3& mousePosition, const Vector3& previousMousePosition, float dt,

@@ -3,7 +3,6 @@
 #include "engine/particles/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "game/character/character_animation.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/hair.h"
 #include "game/tools/tool_sounds.h"
@@ -50,22 +49,6 @@ bool ToolCurlStraightenFrizz::IsHit(const Vector3& mousePosition, const Hair& ha
     for (int i = 0; i < 3; ++i)
         if (glm::distance(Vector3(hair.p[std::size_t(i)], 0.0f), q) < radius) return true;
     return false;
-}
-
-void ToolCurlStraightenFrizz::PlayStyleAnimation() {
-    if (!c) return;
-    if (CharacterAnimation* animation = c->characterAnimation.Get())
-        animation->PlayStyleAnimation();
-}
-
-ToolSounds* ToolCurlStraightenFrizz::Sounds() {
-    if (!c) return nullptr;
-    if (ToolSounds* s = c->toolSounds.Get()) return s;
-    if (engine::GameObject* g = engine::GameObject::Find("Sounds")) {
-        c->toolSounds = g->GetComponent<ToolSounds>();
-        return c->toolSounds.Get();
-    }
-    return nullptr;
 }
 
 }  // namespace game

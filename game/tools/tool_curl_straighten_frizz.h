@@ -40,10 +40,6 @@ protected:
     virtual void StyleStrand(const engine::Vector3& mousePosition, Hair& hair, float dt) = 0;
     // The tool's looping sound (fades in unless it is playing).
     virtual void PlayToolSound(ToolSounds& sounds) = 0;
-
-private:
-    void PlayStyleAnimation();
-    ToolSounds* Sounds();
 };
 
 }  // namespace game

@@ -8,6 +8,8 @@
 #include "game/accessories/hat.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
+#include "game/salon/hair_hooks.h"
+#include "game/salon/shared_game_state.h"
 
 namespace {
 
@@ -141,6 +143,9 @@ TEST(AccessoryTest, AFallingAccessoryLeavesTheBoxAndIsDestroyedWithItsChildren) 
 
 TEST(AccessoryTest, CuttingBelowAnAccessoryThrowsItOffAndAboveKeepsIt) {
     engine::HeadlessHarness harness;
+    game::SharedGameState::ResetForTests();
+    game::SharedGameState::Instance().hairHooks =
+        game::HairHooks::Salon();  // as the salon wires it
     Hair* h = MakeStrand({0, 0, 0});
     Accessory* low = MakeAccessory(WorldPoint(*h, 5), "low");
     Accessory* high = MakeAccessory(WorldPoint(*h, 6), "high");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <typeinfo>
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animation_clip.h"
@@ -17,8 +18,11 @@
 #include "game/salon/character_holder.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
+#include "game/salon/hair_cutoff.h"
 #include "game/salon/interactive_tool.h"
 #include "game/salon/shared_game_state.h"
+#include "game/salon/tool_cut.h"
+#include "game/salon/tool_operation_table.h"
 #include "game/tools/tool_sounds.h"
 #include "tests/game/salon/salon_fixture.h"
 
@@ -92,6 +96,29 @@ TEST(CharacterHolderTest, TheToolTableHasFourteenQuietOperationsBoundToTheHolder
         EXPECT_EQ(op->c, w.holder);
     }
     EXPECT_EQ(comb->initialized, 1);
+}
+
+TEST(CharacterHolderTest, TheHolderMakesEveryOperationItselfAndStrandsNeedNoToolForTheirPieces) {
+    HolderWorld w(3, 0, 0);
+    w.harness.Step();
+    // No salon set-up installed anything: the holder's own table has the scissors.
+    EXPECT_NE(dynamic_cast<game::ToolCut*>(w.holder->toolImplementation(game::kCut)), nullptr);
+    for (int i = 1; i < game::kActiveToolCount; ++i) {
+        const auto made = game::ToolOperationTable::Make(game::ActiveTool(i));
+        ASSERT_NE(made, nullptr) << i;
+        game::ToolImplementation& entry = *w.holder->toolImplementation(game::ActiveTool(i));
+        EXPECT_EQ(typeid(entry), typeid(*made)) << i;
+    }
+    EXPECT_EQ(game::ToolOperationTable::Make(game::kNoTool), nullptr);
+    EXPECT_EQ(game::ToolOperationTable::Make(game::ActiveTool(game::kActiveToolCount)), nullptr);
+
+    // A fresh holder whose scissors never ran: a strand still drops its cut piece.
+    SharedGameState::ResetForTests();
+    w.holder->hairs[0]->PlayHairCutoffFromIndex(4);
+    EXPECT_EQ(engine::FindObjectsOfType<game::HairCutoff>().size(), 1u);
+    // The hooks for the modules above the salon core start empty with a fresh game state.
+    EXPECT_EQ(SharedGameState::Instance().hairHooks.dropAccessoryAbove, nullptr);
+    EXPECT_EQ(SharedGameState::Instance().hairHooks.playSound, nullptr);
 }
 
 TEST(CharacterHolderTest, TheFirstFrameOfADragCallsNoTool) {

@@ -54,6 +54,7 @@ class ToolCutTest : public ::testing::Test {
 protected:
     void Make(int strands) {
         game::SharedGameState::ResetForTests();
+        game::SharedGameState::Instance().hairHooks = game::HairHooks::Salon();
         salon_test::MakeCamera();
         GameObject::Create("HeadCollider");
         character = salon_test::MakeTemplate(strands, 0, 0);
@@ -63,10 +64,7 @@ protected:
         cut.Initialize();
         cut.c = holder;
     }
-    ~ToolCutTest() override {
-        game::Hair::hooks.playCutoff = nullptr;
-        engine::Resources::Clear();
-    }
+    ~ToolCutTest() override { engine::Resources::Clear(); }
     Hair* strand(int i) { return holder->hairs[std::size_t(i)].Get(); }
     // World position of drawn point j.
     static Vector3 PointAt(Hair* h, int j) {
