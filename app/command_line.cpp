@@ -97,6 +97,12 @@ const std::vector<OptionSpec>& Specs() {
              }
              return false;
          }},
+        {"--scene", "NAME", "open scene NAME directly (FirstScene, StartScreen, Salon, ...)",
+         [](Options& o, const std::string& v) {
+             if (v.empty() || v.size() > 64) return false;
+             o.scene = v;
+             return true;
+         }},
         {"--sound-check", nullptr,
          "play every game sound in turn through the sound device, then exit",
          [](Options& o, const std::string&) { return o.soundCheck = true; }},

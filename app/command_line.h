@@ -20,6 +20,7 @@ struct Options {
     std::string soundClip;        // with soundCheck: only this resource path
     std::string dumpHaircutPath;  // print this haircut file's records as JSON, then exit
     std::string character;        // development: the salon opens with this character
+    std::string scene;            // development: open this scene directly, no first scene
     std::string haircut;          // development: and this stored haircut ("" = <name>1)
     bool showSaveButton = false;  // development only: the salon's "Save" button writes hair.txt
 };

@@ -10,7 +10,9 @@
 #include "app/dump_haircut.h"
 #include "app/sound_check.h"
 #include "content/hair/hair_atlas.h"
+#include "content/scenes/first_scene.h"
 #include "content/scenes/loader_scene.h"
+#include "content/scenes/plain_start_screen.h"
 #include "content/scenes/salon_scene.h"
 #include "content/sounds/register_sounds.h"
 #include "content/test_scene/test_scene.h"
@@ -61,9 +63,7 @@ int main(int argc, char** argv) {
         // A replay is headless and steps time by a fixed amount, so it repeats exactly.
         if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         if (options.fixedDt <= 0.0f) options.fixedDt = 1.0f / 60.0f;
-        if (options.frames <= 0) options.frames = (script.empty() ? 0 : script.back().frame) + 2;
     }
-    if (!options.screenshotPath.empty() && options.frames <= 0) options.frames = 2;
 
     // The atlas and the sounds take a worker thread each while the window and GL open.
     content::HairAtlas::PrepareInBackground();
@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
     content::RegisterTestScene();
     content::RegisterSalonScene();
     content::RegisterLoaderScene();
+    content::RegisterFirstScene();
+    content::RegisterPlainStartScreen();
     game::SaveHair::developerSwitch = options.showSaveButton;
     if (!options.character.empty()) {
         // Until the portraits choose, a developer names the character; its haircut is <name>1.
@@ -88,11 +90,29 @@ int main(int argc, char** argv) {
     }
     if (!options.haircut.empty())
         game::SharedGameState::Instance().currentHaircut = options.haircut;
-    // The game opens in the salon until the start screen exists.
-    engine::SceneManager::LoadScene(content::kSalonSceneName);
+    // The game opens in its first scene; a developer may name a scene, or a customer to go
+    // straight into the salon with.
+    std::string firstScene = content::kFirstSceneName;
+    if (!options.character.empty()) firstScene = content::kSalonSceneName;
+    if (!options.scene.empty()) {
+        if (!engine::SceneManager::IsRegistered(options.scene)) {
+            std::fprintf(stderr, "tress: no scene named '%s'\n", options.scene.c_str());
+            engine::World::Reset();
+            engine::AudioSystem::Shutdown();
+            engine::Display::Close();
+            return 2;
+        }
+        firstScene = options.scene;
+    }
+    engine::SceneManager::LoadScene(firstScene);
 
-    if (!script.empty()) engine::InputScript::Play(std::move(script));
+    if (!options.scriptPath.empty()) {
+        engine::InputScript::Play(std::move(script));
+        // Long enough for the last line, a tap's up or a drag's end, to be seen.
+        if (options.frames <= 0) options.frames = engine::InputScript::lastScriptedFrame() + 2;
+    }
     if (!options.recordPath.empty()) engine::InputScript::StartRecording();
+    if (!options.screenshotPath.empty() && options.frames <= 0) options.frames = 2;
     if (!options.screenshotPath.empty()) {
         // Taken before the last frame is shown, with everything drawn after the cameras.
         const int last = options.frames - 1;
@@ -108,6 +128,10 @@ int main(int argc, char** argv) {
     int ran = engine::FrameLoop::Run(loop);
 
     int status = 0;
+    if (const int failed = engine::InputScript::failures(); failed > 0) {
+        engine::Log::Error("[app] " + std::to_string(failed) + " script line(s) failed");
+        status = 1;
+    }
     if (!options.recordPath.empty()) {
         auto recorded = engine::InputScript::StopRecording();
         if (!engine::InputScript::Save(options.recordPath, recorded))

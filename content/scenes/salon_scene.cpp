@@ -7,11 +7,13 @@
 #include "content/characters/register_characters.h"
 #include "content/characters/voices.h"
 #include "content/hair/hair_material.h"
+#include "content/scenes/salon_way_home.h"
 #include "content/scenes/scissors_objects.h"
 #include "content/sounds/register_sounds.h"
 #include "content/sounds/sound_names.h"
 #include "content/tools/curl_steam_particle.h"
 #include "content/tools/tools_table_layout.h"
+#include "content/tools/wash_effects.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"
@@ -146,6 +148,8 @@ void BuildSalonScene() {
     camera->backgroundColor = engine::Color(pal::kSalonWall);
 
     BuildBackdrop(rig->transform(), material);
+    AddRadioShelf(rig->transform(), material);
+    AddSalonWayHome();
 
     // Where tools act, and the head's areas for accessories; the head itself lets touch rays
     // through (the dispatcher moves it to the ignore-ray-cast layer).
@@ -164,6 +168,7 @@ void BuildSalonScene() {
     BuildTable(material);
     AddScissorsObjects();
     AddCurlSteamParticle();
+    AddBlowdryParticles();
 
     // The character hangs under the rig, so it rides along with the camera.
     auto* setup = Node("SetupScene")->AddComponent<game::SetupScene>();
@@ -175,6 +180,7 @@ void RegisterSalonScene() {
     RegisterSounds();
     RegisterCharacterVoices();
     HairMaterial::Register();
+    RegisterWashEffects();
     engine::SceneManager::Register(kSalonSceneName, [] { BuildSalonScene(); });
 }
 

@@ -9,6 +9,7 @@ const std::vector<SoundRecipe>& SoundCatalog() {
         AddSalonLoopRecipes(all);
         AddSceneSoundRecipes(all);
         AddVoiceSoundRecipes(all);
+        AddRadioMusicRecipes(all);
         return all;
     }();
     return catalog;

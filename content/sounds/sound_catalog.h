@@ -22,6 +22,7 @@ void AddToolSoundRecipes(std::vector<SoundRecipe>& out);
 void AddSalonLoopRecipes(std::vector<SoundRecipe>& out);
 void AddSceneSoundRecipes(std::vector<SoundRecipe>& out);
 void AddVoiceSoundRecipes(std::vector<SoundRecipe>& out);
+void AddRadioMusicRecipes(std::vector<SoundRecipe>& out);
 
 const std::vector<SoundRecipe>& SoundCatalog();
 // The clip of a recipe, made now (RegisterSounds' makers call this).

@@ -4,7 +4,9 @@
 
 #include "content/art/palette.h"
 #include "content/art/shape_builder.h"
+#include "content/tools/shower_objects.h"
 #include "content/tools/tool_models.h"
+#include "content/tools/wash_tool_models.h"
 #include "engine/animation/animation.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/material.h"
@@ -90,8 +92,8 @@ const Clips& SelectionClips() {
 
 // A tool on its page: the object with the collider and Tool, the holder with the selection
 // clips, the glow and the model. Built inactive; the table's set-up wakes it.
-void AddTool(const char* name, Transform* page, float x, game::ActiveTool id, ModelFn model,
-             const std::shared_ptr<engine::Material>& material) {
+GameObject* AddTool(const char* name, Transform* page, float x, game::ActiveTool id, ModelFn model,
+                    const std::shared_ptr<engine::Material>& material) {
     GameObject* tool = Node(name, page, {x, kToolY, kToolZ});
     tool->SetActive(false);
     tool->AddComponent<engine::BoxCollider>(Vector3(0.0f), kToolTarget);
@@ -115,8 +117,10 @@ void AddTool(const char* name, Transform* page, float x, game::ActiveTool id, Mo
     t->modelHolder = holder;
     t->customAnimationActive = "ToolWiggle";
     t->customAnimationInactive = "ToolSelectionInactive";
-    // No tool is InstantUse: a finger on a tool may still page the strip (the tools cover most of
-    // it); the stroke starts once the finger reaches the character.
+    // No tool is InstantUse (but the shower head, which the hand carries): a finger on a tool may
+    // still page the strip (the tools cover most of it); the stroke starts once the finger
+    // reaches the character.
+    return tool;
 }
 
 void AddSlots(const char* const* names, int count, Transform* page,
@@ -159,9 +163,19 @@ void AddToolsTable(const std::shared_ptr<engine::Material>& material) {
 
     // Pages from the right (index 0) to the left; the styling page sits where the rig starts.
     const float s = kToolsPageSpacing;
-    GameObject* wash = Page("WashPage", table, 2.0f * s, false);
-    const char* washSlots[] = {"ShampooSpace", "ShowerHeadSpace", "TowelSpace", "BlowDryerSpace"};
+    // The wash tools in the order a child uses them; the shower hangs on its hose at the end.
+    GameObject* wash = Page("WashPage", table, 2.0f * s, true);
+    wash->GetComponent<game::ToolGroupTools>()->defaultTool = game::kShampoo;
+    const char* washSlots[] = {"ShampooSpace", "TowelSpace", "BlowDryerSpace", "ShowerHeadSpace"};
     AddSlots(washSlots, 4, wash->transform(), material);
+    Transform* wt = wash->transform();
+    AddTool("Shampoo", wt, -1.5f * kToolSpacing, game::kShampoo, tool_models::ShampooBottle,
+            material);
+    AddTool("Towel", wt, -0.5f * kToolSpacing, game::kTowel, tool_models::Towel, material);
+    AddTool("BlowDryer", wt, 0.5f * kToolSpacing, game::kBlowDry, tool_models::BlowDryer, material);
+    AddShowerHandle(AddTool("ShowerHandle", wt, 1.5f * kToolSpacing, game::kShower,
+                            tool_models::ShowerHead, material),
+                    wash, material);
 
     GameObject* grow = Page("GrowAndShavePage", table, s, false);
     const char* growSlots[] = {"GrowTonicSpace", "ShaverSpace", "RazorSpace"};

@@ -34,6 +34,8 @@ void InstallEngineSystems(const EngineSystemsOptions& options) {
         Display::PumpEvents();
         InputScript::FrameTick();
     });
+    // Script lines that name objects, once the frame's scene change has built them.
+    world.AddSystem(FramePhase::Input, "script objects", [] { InputScript::ObjectTick(); });
     world.AddSystem(FramePhase::Input, "canvas", [] { Canvas::ProcessInput(); });
     world.AddSystem(FramePhase::Input, "gestures", [] {
         FingerGestures::screenDpi = Screen::dpi();

@@ -1,11 +1,23 @@
 #pragma once
-// Scripted input: a small text format of timed input events, for replays, demos and tests.
-// One event a line, frames counted from the start of playback or recording:
+// Scripted input: a small text format of timed input, for replays, demos and tests.
+// One line each, frames counted from the start of playback or recording:
 //   <frame> down|move|up <finger> <x> <y>     finger events, pixels, bottom-left origin
 //   <frame> key down|up <KeyName>             e.g. "12 key down Back"
 //   <frame> scroll <dx> <dy>                  touchpad scrolling
-// Blank lines and lines starting with '#' are skipped; a bad line is logged and skipped.
-// Playing applies each frame's events during the platform phase, as the event pump would.
+// and lines that address scene objects by name or '/'-path from a root object (quote a name
+// with spaces: "Main Camera"), resolved when they play through the camera that draws the
+// object, or its canvas element's rect (see ScriptTargets):
+//   <frame> tap <object>                      finger 0 down on the object's centre, up a frame on
+//   <frame> drag <object> <object> <frames>   finger 0 down on the first, moving over <frames>
+//                                             frames onto the second, up a frame later
+//   <frame> screenshot <file>                 that frame, as it is shown, written as PNG
+//   <frame> expect scene <name>               that scene must be showing
+// Blank lines and lines starting with '#' are skipped; a line that does not parse is logged and
+// skipped. An object that is missing or hidden, or another scene showing, is an error line that
+// names the script line; failures() counts them, and tress exits non-zero when it is not 0.
+// Raw events apply during the platform phase, as the event pump's would; object lines and
+// checks at the start of the input phase, once the frame's scene change has happened.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +27,14 @@
 namespace engine {
 
 struct ScriptedEvent {
+    enum class Action : std::uint8_t { Input, Tap, Drag, Screenshot, ExpectScene };
     int frame = 0;
-    InputEvent event;
+    InputEvent event;  // Input
+    Action action = Action::Input;
+    std::string target;   // Tap and Drag: the object; Screenshot: the file; ExpectScene: the name
+    std::string target2;  // Drag: the object it ends on
+    int frames = 0;       // Drag: frames the move takes (>= 1)
+    int line = 0;         // line in the script text, for error lines; not compared
     bool operator==(const ScriptedEvent& o) const;
 };
 
@@ -28,18 +46,22 @@ public:
     static bool Load(const std::string& path, std::vector<ScriptedEvent>& out);
     static bool Save(const std::string& path, const std::vector<ScriptedEvent>& events);
 
-    // Plays events from the next frame on (frame 0 = the next frame run).
+    // Plays events from the next frame on (frame 0 = the next frame run). Clears failures().
     static void Play(std::vector<ScriptedEvent> events);
     static bool isPlaying();
-    static int lastScriptedFrame();  // -1 without a script
+    // The last frame the script acts on (a tap's up, a drag's end); -1 without a script.
+    static int lastScriptedFrame();
+    // Object lines and checks that failed since Play.
+    static int failures();
     // Records every input event applied from the next frame on.
     static void StartRecording();
     static std::vector<ScriptedEvent> StopRecording();
     static bool isRecording();
     static void Reset();
 
-    // The platform phase of each frame (engine systems).
+    // Engine systems: raw events in the platform phase, object lines at the start of input.
     static void FrameTick();
+    static void ObjectTick();
 
     static const char* KeyName(KeyCode key);
     static KeyCode KeyFromName(std::string_view name);  // None when unknown

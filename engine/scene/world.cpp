@@ -123,6 +123,7 @@ void World::ApplySceneChange() {
     activeScene_ = name;
     builder();
     SceneManager::NoteLoaded();
+    Log::Info("scene " + activeScene_);
     sceneLoaded.Invoke(activeScene_);
 }
 

@@ -126,19 +126,19 @@ void CharacterAnimation::PlayHairDryerAnimation() {
 }
 
 void CharacterAnimation::PlayRazorAnimation() {
-    PlayTwoStage("razor_start", "razor", false);
+    PlayTwoStage("razor_start", "razor");
 }
 
 void CharacterAnimation::PlayFaceSprayAnimation() {
-    PlayTwoStage("face_spray_start", "face_spray", true);
+    PlayTwoStage("face_spray_start", "face_spray");
 }
 
 void CharacterAnimation::PlayShowerAnimation() {
-    PlayTwoStage("shower_start", "shower", false);
+    PlayTwoStage("shower_start", "shower");
 }
 
 void CharacterAnimation::PlayStyleAnimation() {
-    PlayTwoStage("style_start", "style", false);
+    PlayTwoStage("style_start", "style");
 }
 
 void CharacterAnimation::PlayFaceAnimation() {
@@ -290,8 +290,7 @@ void CharacterAnimation::SetBlowDryInverted(bool inverted) {
             r->isInverted = inverted;
 }
 
-void CharacterAnimation::PlayTwoStage(const char* startClip, const char* loopClip,
-                                      bool loopAtOnceWithoutStart) {
+void CharacterAnimation::PlayTwoStage(const char* startClip, const char* loopClip) {
     if (!canAnimate) return;
     StopRepeating();
     if (isPlayingReactionAnimation) return;
@@ -305,10 +304,12 @@ void CharacterAnimation::PlayTwoStage(const char* startClip, const char* loopCli
         started = true;
     }
     if (anim->HasClip(loopClip)) {
-        if (loopAtOnceWithoutStart && !started)
-            anim->CrossFade(loopClip, kLoopFade);
-        else
+        // Queued behind the idle, which loops for ever, the loop would never come: without a
+        // start clip it fades in at once.
+        if (started)
             anim->CrossFadeQueued(loopClip, kLoopFade, engine::QueueMode::CompleteOthers);
+        else
+            anim->CrossFade(loopClip, kLoopFade);
     }
     isPlayingReactionAnimation = true;
 }

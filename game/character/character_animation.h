@@ -88,8 +88,9 @@ private:
     engine::GameObject* FindPart(std::string_view name) const;
     void StopRepeating();
     void SetBlowDryInverted(bool inverted);
-    // The two-stage reactions: start clip with its voice (when allowed), then the loop clip.
-    void PlayTwoStage(const char* startClip, const char* loopClip, bool loopAtOnceWithoutStart);
+    // The two-stage reactions: start clip with its voice (when allowed), then the loop clip —
+    // queued behind the start clip, or at once when the start clip is skipped.
+    void PlayTwoStage(const char* startClip, const char* loopClip);
 
     engine::Ref<engine::GameObject> voiceObject_;
     engine::SubscriptionId fingerDown_ = 0;

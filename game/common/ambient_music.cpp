@@ -10,6 +10,10 @@ void AmbientMusic::Start() {
 
 void AmbientMusic::PlayAmbient() {
     if (!jingle) AddJingle();  // asked before the first frame
+    // Asked again (the start screen's cover ran once more): the jingle starts over and the one
+    // drum loop waits for it; never a second loop beside the first.
+    StopSequence("ambient");
+    if (drumloop) drumloop->Stop();
     jingle->Play();
     StartSequence(StartDrumLoopAfterJingle(), "ambient");
 }
@@ -23,11 +27,13 @@ engine::Sequence AmbientMusic::StartDrumLoopAfterJingle() {
     do {
         co_await engine::EndOfFrame();
     } while (jingle && jingle->isPlaying());
-    auto* loop = gameObject()->AddComponent<engine::AudioSource>();
-    loop->SetClip(engine::AudioClip::Load("Sounds/mq3_drumloop"));
-    loop->SetLoop(true);
-    loop->Play();
-    drumloop = loop;
+    if (!drumloop) {
+        auto* loop = gameObject()->AddComponent<engine::AudioSource>();
+        loop->SetClip(engine::AudioClip::Load("Sounds/mq3_drumloop"));
+        loop->SetLoop(true);
+        drumloop = loop;
+    }
+    drumloop->Play();
 }
 
 }  // namespace game

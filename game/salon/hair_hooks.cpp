@@ -1,7 +1,10 @@
 #include "game/salon/hair_hooks.h"
 
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "game/accessories/accessory.h"
 #include "game/common/sound_manager.h"
+#include "game/tools/shampoo_particle.h"
 
 namespace game {
 
@@ -16,6 +19,15 @@ bool DropIfAbove(Accessory& accessory, int index) {
     return true;
 }
 
+engine::Transform* BubblePlaneOf(ShampooParticle& particle) {
+    engine::GameObject* plane = particle.plane();
+    return plane ? plane->transform() : nullptr;
+}
+
+void KillBubble(ShampooParticle& particle) {
+    particle.Kill();
+}
+
 void PlayThroughSoundManager(const std::string& path) {
     SoundManager::SharedInstance().PlaySoundClip(path);
 }
@@ -25,6 +37,8 @@ void PlayThroughSoundManager(const std::string& path) {
 HairHooks HairHooks::Salon() {
     HairHooks hooks;
     hooks.dropAccessoryAbove = &DropIfAbove;
+    hooks.shampooEffectOf = &BubblePlaneOf;
+    hooks.killShampoo = &KillBubble;
     hooks.playSound = &PlayThroughSoundManager;
     return hooks;
 }

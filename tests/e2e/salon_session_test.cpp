@@ -63,11 +63,11 @@ std::shared_ptr<engine::Texture2D> RunGame(const std::string& name, const std::s
     const fs::path scriptFile = dir / (name + ".txt"), png = dir / (name + ".png");
     std::ofstream(scriptFile) << script;
     fs::remove(png);
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0 " +
-                                std::string(TRESS_BINARY) + " --script " + scriptFile.string() +
-                                " --screenshot " + png.string() + " --frames " +
-                                std::to_string(frames) + " --data-dir " + (dir / "data").string() +
-                                " > " + (dir / (name + ".log")).string() + " 2>&1";
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0 " +
+        std::string(TRESS_BINARY) + " --scene Salon --script " + scriptFile.string() +
+        " --screenshot " + png.string() + " --frames " + std::to_string(frames) + " --data-dir " +
+        (dir / "data").string() + " > " + (dir / (name + ".log")).string() + " 2>&1";
     if (std::system(command.c_str()) != 0) return nullptr;
     std::ifstream in(png, std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});

@@ -132,15 +132,15 @@ TEST(SalonE2ETest, TheCombInHandPullsAStrandAndItSettlesAfterwards) {
     EXPECT_EQ(salon.holder->hairUpdates, 0);  // settled while no finger was down
 }
 
-TEST(SalonE2ETest, TheGameOpensInTheSalonAndDrawsPakosHair) {
+TEST(SalonE2ETest, TheSalonOpenedDirectlyDrawsPakosHair) {
     namespace fs = std::filesystem;
     const fs::path png = fs::temp_directory_path() / "tress_salon_e2e.png";
     fs::remove(png);
     // The GL driver loaded at run time leaks a few bytes at exit, outside the game's code, so the
     // child runs without leak checks; the in-process tests keep them.
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0 " +
-                                std::string(TRESS_BINARY) + " --screenshot " + png.string() +
-                                " --frames 30 --fixed-dt 0.0166667 > /dev/null 2>&1";
+                                std::string(TRESS_BINARY) + " --scene Salon --screenshot " +
+                                png.string() + " --frames 30 --fixed-dt 0.0166667 > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::ifstream in(png, std::ios::binary);
     ASSERT_TRUE(in) << "no screenshot written";

@@ -37,18 +37,19 @@ TEST(ScriptedSessionTest, PlaysRecordsAndScreenshotsTheTestScene) {
     std::remove(shot.c_str());
     {
         std::ofstream out(script);
-        out << "# tap, drag and the back key\n"
+        out << "# tap, drag and a key (not Back: that leaves the salon)\n"
                "2 down 0 640 400\n"
                "3 move 0 650.5 410\n"
                "5 up 0 660 420\n"
-               "6 key down Back\n"
-               "7 key up Back\n"
+               "6 key down Space\n"
+               "7 key up Space\n"
                "8 scroll 0 -3\n";
     }
     int status = 0;
-    std::string log = RunTress("--script " + script + " --record " + again + " --screenshot " +
-                                   shot + " --frames 12 --data-dir " + dir + "tress-e2e",
-                               &status);
+    std::string log =
+        RunTress("--scene Salon --script " + script + " --record " + again + " --screenshot " +
+                     shot + " --frames 12 --data-dir " + dir + "tress-e2e",
+                 &status);
     ASSERT_EQ(status, 0) << log;
     EXPECT_NE(log.find("offscreen"), std::string::npos) << log;
 

@@ -213,9 +213,10 @@ TEST(ToolsTableE2ETest, AMouseSessionPagesTheDrawnTable) {
         out << "49 up 0 540 40\n";
     }
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0 " +
-                                std::string(TRESS_BINARY) + " --script " + script.string() +
-                                " --screenshot " + png.string() + " --frames 160 --data-dir " +
-                                dir + "tress-table-data > /dev/null 2>&1";
+                                std::string(TRESS_BINARY) + " --scene Salon --script " +
+                                script.string() + " --screenshot " + png.string() +
+                                " --frames 160 --data-dir " + dir +
+                                "tress-table-data > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::ifstream in(png, std::ios::binary);
     ASSERT_TRUE(in) << "no screenshot written";

@@ -92,15 +92,35 @@ TEST(CharacterAnimationTest, ASecondReactionOnlyHoldsTheRepeatingClipsBackUntilT
     EXPECT_TRUE(rig.Playing("shower"));
 }
 
-TEST(CharacterAnimationTest, FaceSprayWithoutItsStartClipCutsStraightToTheLoop) {
+TEST(CharacterAnimationTest, EveryTwoStageReactionWithoutItsStartClipGoesStraightToItsLoop) {
+    // The touch's draw skipped the start clips: the loop must not wait behind the endless idle.
+    struct Case {
+        void (CharacterAnimation::*play)();
+        const char* start;
+        const char* loop;
+    };
+    const Case cases[] = {
+        {&CharacterAnimation::PlayRazorAnimation, "razor_start", "razor"},
+        {&CharacterAnimation::PlayFaceSprayAnimation, "face_spray_start", "face_spray"},
+        {&CharacterAnimation::PlayShowerAnimation, "shower_start", "shower"},
+        {&CharacterAnimation::PlayStyleAnimation, "style_start", "style"},
+    };
     CharacterRig rig;
     rig.StepUntilEntered();
-    rig.controller->canPlayAnimations = false;
-    rig.controller->PlayFaceSprayAnimation();
-    rig.controller->PlayRazorAnimation();
-    EXPECT_FALSE(rig.Playing("face_spray_start"));
-    EXPECT_TRUE(rig.Playing("face_spray"));
-    EXPECT_FALSE(rig.Playing("razor_start"));
+    CharacterAnimation* c = rig.controller;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.loop);
+        c->PlayIdleAnimation();
+        rig.harness.Step(5);
+        c->canPlayAnimations = false;
+        for (int frame = 0; frame < 60; ++frame) {
+            (c->*k.play)();
+            rig.harness.Step(1);
+        }
+        EXPECT_FALSE(rig.Playing(k.start));
+        EXPECT_TRUE(rig.Playing(k.loop)) << "a second into the stroke";
+        EXPECT_GT(rig.player->GetState(k.loop)->weight, 0.9f);
+    }
 }
 
 TEST(CharacterAnimationTest, AHeldFingerStopsTheBlinkAndReactionTimers) {

@@ -1,0 +1,37 @@
+#pragma once
+// IconPainter: flat, anti-aliased icons for the interface canvas, painted into a texture in the
+// same look as the scene shapes (round forms, a soft darker rim, palette colours). Coordinates
+// are the unit square, (0, 0) bottom left; each layer is painted over the earlier ones.
+#include <functional>
+#include <memory>
+#include <span>
+
+#include "engine/core/math.h"
+
+namespace engine {
+class Texture2D;
+}
+
+namespace content {
+
+class IconPainter {
+public:
+    using Inside = std::function<bool(engine::Vector2)>;
+
+    explicit IconPainter(int size);  // size x size pixels, transparent
+
+    void Paint(const Inside& inside, engine::Color32 color);
+    void Circle(engine::Vector2 centre, float radius, engine::Color32 color);
+    void RoundedRect(engine::Vector2 centre, engine::Vector2 size, float corner,
+                     engine::Color32 color);
+    // A convex outline, counter-clockwise.
+    void Polygon(std::span<const engine::Vector2> outline, engine::Color32 color);
+
+    std::shared_ptr<engine::Texture2D> Finish(const char* name);
+
+private:
+    int size_;
+    std::vector<engine::Color> pixels_;  // straight alpha, bottom row first
+};
+
+}  // namespace content

@@ -1,0 +1,117 @@
+#include "content/scenes/salon_way_home.h"
+
+#include "content/art/icon_painter.h"
+#include "content/art/palette.h"
+#include "content/art/shape_builder.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/gui/canvas.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture2d.h"
+#include "engine/scene/scene.h"
+#include "game/common/button_scale_fx.h"
+#include "game/common/radio.h"
+#include "game/scenes/android_back_button.h"
+#include "game/scenes/home_button.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+namespace pal = palette;
+
+constexpr float kHomeButtonPixels = 104.0f;  // about 13 % of an 800-pixel screen
+constexpr float kHomeButtonMargin = 20.0f;
+
+// A white house on a round blue button with a darker rim and a soft glint.
+std::shared_ptr<engine::Texture2D> HomeIcon() {
+    static const std::shared_ptr<engine::Texture2D> icon = [] {
+        IconPainter p(128);
+        p.Circle({0.5f, 0.47f}, 0.47f, pal::Darken(pal::kAccentBlue, 0.3f));
+        p.Circle({0.5f, 0.5f}, 0.44f, pal::kAccentBlue);
+        p.Circle({0.5f, 0.5f}, 0.40f, pal::Lighten(pal::kAccentBlue, 0.12f));
+        p.RoundedRect({0.5f, 0.41f}, {0.38f, 0.28f}, 0.05f, pal::kWhite);
+        const Vector2 roof[] = {{0.24f, 0.53f}, {0.76f, 0.53f}, {0.5f, 0.76f}};
+        p.Polygon(roof, pal::kWhite);
+        p.RoundedRect({0.5f, 0.375f}, {0.11f, 0.2f}, 0.05f, pal::kAccentBlue);
+        p.RoundedRect({0.36f, 0.7f}, {0.12f, 0.05f}, 0.025f,
+                      pal::WithAlpha(pal::kWhite, 110));  // glint on the rim
+        return p.Finish("HomeButton");
+    }();
+    return icon;
+}
+
+GameObject* Draw(const char* name, engine::Transform* parent, ShapeBuilder& shape,
+                 const std::shared_ptr<engine::Material>& material, Vector3 at) {
+    GameObject* g = GameObject::Create(name, parent);
+    g->transform()->SetLocalPosition(at);
+    g->AddComponent<engine::MeshFilter>()->mesh = shape.Finish(name);
+    g->AddComponent<engine::MeshRenderer>()->material = material;
+    return g;
+}
+
+}  // namespace
+
+void AddSalonWayHome() {
+    GameObject* canvasObject = GameObject::Create("SalonCanvas");
+    canvasObject->AddComponent<engine::Canvas>();
+    GameObject* home = GameObject::Create("HomeButton", canvasObject->transform());
+    auto* element = home->AddComponent<engine::CanvasElement>();
+    element->rect =
+        engine::Rect(kHomeButtonMargin, kHomeButtonMargin, kHomeButtonPixels, kHomeButtonPixels);
+    element->texture = HomeIcon();
+    home->AddComponent<game::ButtonScaleFx>();
+    home->AddComponent<game::HomeButton>();  // clicks itself; no ButtonSoundFx beside it
+
+    GameObject::Create("BackKey")->AddComponent<game::AndroidBackButton>();
+}
+
+void AddRadioShelf(engine::Transform* rig, const std::shared_ptr<engine::Material>& material) {
+    // The shelf hangs on the wall to the right of the mirror, above the table's reach.
+    ShapeBuilder shelf;
+    const engine::Color32 wood = pal::Mix(pal::kChestnut, pal::kMirrorFrame, 0.45f);
+    shelf.RimmedRoundedRect({0.0f, 0.0f}, {1.5f, 0.14f}, 0.06f, wood,
+                            Rim{0.03f, pal::Darken(wood, 0.25f)}, 0.0f);
+    shelf.RimmedCapsule({-0.5f, -0.05f}, {-0.5f, -0.3f}, 0.05f, wood,
+                        Rim{0.03f, pal::Darken(wood, 0.25f)}, -0.01f);
+    shelf.RimmedCapsule({0.5f, -0.05f}, {0.5f, -0.3f}, 0.05f, wood,
+                        Rim{0.03f, pal::Darken(wood, 0.25f)}, -0.01f);
+    GameObject* shelfObject = Draw("RadioShelf", rig, shelf, material, {3.0f, 0.75f, -1.5f});
+
+    ShapeBuilder radio;
+    const Rim rim{0.04f, pal::Darken(pal::kAccentPink, 0.3f)};
+    radio.RimmedCapsule({-0.5f, 0.52f}, {-0.05f, 0.72f}, 0.025f, pal::kGrey,
+                        Rim{0.02f, pal::Darken(pal::kGrey, 0.3f)}, -0.02f);  // the aerial
+    radio.Circle({-0.05f, 0.72f}, 0.05f, pal::kMirrorFrame, -0.01f);
+    radio.RimmedRoundedRect({0.0f, 0.3f}, {1.1f, 0.6f}, 0.18f,
+                            Fill(pal::Lighten(pal::kAccentPink, 0.1f), pal::kAccentPink), rim,
+                            0.0f);
+    radio.RimmedEllipse({-0.25f, 0.3f}, {0.19f, 0.19f}, pal::Lighten(pal::kAccentPink, 0.35f),
+                        Rim{0.03f, pal::Darken(pal::kAccentPink, 0.2f)}, 0.01f);  // speaker
+    for (float r : {0.12f, 0.06f})
+        radio.Circle({-0.25f, 0.3f}, r, pal::Darken(pal::kAccentPink, r > 0.1f ? 0.1f : 0.25f),
+                     0.02f + r * 0.01f);
+    radio.RoundedRect({0.23f, 0.38f}, {0.36f, 0.14f}, 0.06f, pal::kWhite, 0.01f);  // the dial
+    radio.Capsule({0.17f, 0.33f}, {0.17f, 0.43f}, 0.015f, pal::kAccentBlue, 0.02f);
+    radio.RimmedEllipse({0.15f, 0.17f}, {0.07f, 0.07f}, pal::kMirrorFrame,
+                        Rim{0.02f, pal::Darken(pal::kMirrorFrame, 0.25f)}, 0.01f);
+    radio.RimmedEllipse({0.33f, 0.17f}, {0.07f, 0.07f}, pal::kAccentGreen,
+                        Rim{0.02f, pal::Darken(pal::kAccentGreen, 0.25f)}, 0.01f);
+    GameObject* radioObject =
+        Draw("Radio", shelfObject->transform(), radio, material, {0.0f, 0.05f, 0.1f});
+    radioObject->SetTag("GUI");  // a finger on the radio is not the character's
+    radioObject->AddComponent<engine::BoxCollider>(Vector3(0.0f, 0.35f, 0.0f),
+                                                   Vector3(1.2f, 0.8f, 0.3f));
+    auto* song = radioObject->AddComponent<engine::AudioSource>();
+    song->SetClip(engine::AudioClip::Load(kSongClip));
+    song->SetLoop(true);
+    song->SetVolume(0.6f);  // under the tools and the voices
+    radioObject->AddComponent<game::Radio>();
+}
+
+}  // namespace content

@@ -1,0 +1,20 @@
+#pragma once
+// The salon's way back to the start screen — the round home button at the top left of the
+// interface canvas and the back key — and the radio on its shelf, which plays a gentle song.
+#include <memory>
+
+namespace engine {
+class Material;
+class Transform;
+}  // namespace engine
+
+namespace content {
+
+inline constexpr const char* kSongClip = "Sounds/radio_song";
+
+// "SalonCanvas/HomeButton" and the "BackKey" object, in the current world.
+void AddSalonWayHome();
+// "CameraHolder/RadioShelf" with its "Radio": rides with the rig, up on the right of the view.
+void AddRadioShelf(engine::Transform* rig, const std::shared_ptr<engine::Material>& material);
+
+}  // namespace content
