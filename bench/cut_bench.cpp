@@ -42,8 +42,9 @@ void Regrow(game::CharacterHolder* holder) {
         h->limitLength();
         h->UpdatePositions();
     }
+    // Last frame's pieces land, as earlier ones have by the time a child cuts again.
     for (auto* piece : engine::FindObjectsOfType<game::HairCutoff>())
-        engine::DestroyImmediate(piece->gameObject());
+        piece->RemoveMe();
 }
 
 // The stroke frame that crosses every strand, 0.5 below the roots.
