@@ -310,6 +310,14 @@ TEST_F(HairTest, EffectsSkipWithoutTheirPrefabAndRunOnceAtATimeWithIt) {
     h->wetFactor = 0.35f;  // not above the threshold
     h->UpdateWetParticle();
     EXPECT_FALSE(h->dropParticleObject);
+
+    // The next snip shows the spent puff again, where it is now, instead of building one.
+    h->playParticleSystemAtPosition(Vector3(3, 2, 0));
+    EXPECT_EQ(built, 1);
+    ASSERT_TRUE(h->particleObject);
+    EXPECT_TRUE(h->particleObject->activeInHierarchy());
+    EXPECT_EQ(system->transform()->position(), Vector3(3, 2, 0));
+    EXPECT_TRUE(system->isPlaying());
 }
 
 }  // namespace
