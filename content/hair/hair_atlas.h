@@ -4,6 +4,7 @@
 // to a wild zig-zag), and a strip 1/32 tall along the bottom holds the stubble frames. Shapes are
 // white and grey with soft, anti-aliased edges so that the ribbon's vertex colours tint them; the
 // texel at (0, 0) is transparent (invisible strands sample it).
+#include <atomic>
 #include <cstdint>
 #include <future>
 #include <vector>
@@ -34,6 +35,10 @@ public:
     int width = kWidth;
     int height = kHeight;
     std::vector<engine::Color32> pixels;  // bottom row first
+
+private:
+    // Make, stopping early (an unfinished atlas) once cancel is set.
+    static HairAtlas Draw(const std::atomic<bool>* cancel);
 };
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/sounds/register_sounds.h"
 
+#include <atomic>
 #include <future>
 
 #include "content/sounds/sound_catalog.h"
@@ -9,15 +10,17 @@ namespace content {
 
 namespace {
 
-// Samples synthesised ahead, one promise per loop of the catalogue, kept until their Load takes
-// them.
+// Samples synthesised ahead, one promise per sound prepared ahead, kept until its Load takes it.
 struct PreparedSounds {
     std::vector<std::promise<synth::Buffer>> promises;
     std::vector<std::future<synth::Buffer>> samples;
     std::future<void> worker;
+    std::atomic<bool> cancel{false};
 
-    // A run that ends early: the worker still fills the promises, so it finishes first.
+    // A run that ends early: the worker stops after the sound it is making and is waited for,
+    // since it fills the promises.
     ~PreparedSounds() {
+        cancel = true;
         if (worker.valid()) worker.wait();
     }
 };
@@ -25,6 +28,11 @@ struct PreparedSounds {
 PreparedSounds& Prepared() {
     static PreparedSounds prepared;
     return prepared;
+}
+
+// The loops: the salon's sources (its tools, its radio) hold them from its first frame.
+bool PreparedAhead(const SoundRecipe& recipe) {
+    return recipe.loop;
 }
 
 std::shared_ptr<engine::AudioClip> LoadSound(std::size_t index) {
@@ -51,13 +59,12 @@ void PrepareSoundsInBackground() {
     p.promises.resize(catalog.size());
     p.samples.clear();
     for (std::size_t i = 0; i < catalog.size(); ++i)
-        p.samples.push_back(catalog[i].loop ? p.promises[i].get_future()
-                                            : std::future<synth::Buffer>());
-    // Only the loops: the salon's sources hold every one of them from its first frame. One-shots
-    // are a few milliseconds each, made at their first play.
+        p.samples.push_back(PreparedAhead(catalog[i]) ? p.promises[i].get_future()
+                                                      : std::future<synth::Buffer>());
+    // One-shots are a few milliseconds each, made at their first play.
     p.worker = std::async(std::launch::async, [&p, &catalog] {
-        for (std::size_t i = 0; i < catalog.size(); ++i)
-            if (catalog[i].loop) p.promises[i].set_value(SynthesizeSound(catalog[i]));
+        for (std::size_t i = 0; i < catalog.size() && !p.cancel; ++i)
+            if (PreparedAhead(catalog[i])) p.promises[i].set_value(SynthesizeSound(catalog[i]));
     });
 }
 
