@@ -14,6 +14,7 @@
 #include "content/scenes/loader_scene.h"
 #include "content/scenes/plain_start_screen.h"
 #include "content/scenes/salon_scene.h"
+#include "content/services/register_services.h"
 #include "content/sounds/register_sounds.h"
 #include "content/test_scene/test_scene.h"
 #include "engine/audio/audio_system.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     content::RegisterTestScene();
     content::RegisterSalonScene();
     content::RegisterLoaderScene();
+    content::RegisterServices();
     content::RegisterFirstScene();
     content::RegisterPlainStartScreen();
     game::SaveHair::developerSwitch = options.showSaveButton;

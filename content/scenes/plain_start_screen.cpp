@@ -5,6 +5,8 @@
 #include "content/art/palette.h"
 #include "content/art/shape_builder.h"
 #include "content/scenes/button_clips.h"
+#include "engine/animation/animation.h"
+#include "engine/animation/animation_clip.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/box_collider.h"
 #include "engine/prefs/prefs.h"
@@ -14,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "game/scenes/fade_in_start_scene.h"
 #include "game/scenes/load_scene_button.h"
+#include "game/services/services_overlay_host.h"
 
 namespace content {
 
@@ -96,7 +99,16 @@ void BuildPlayButton(const std::shared_ptr<engine::Material>& material) {
     shape.Ellipse({-0.4f, 0.42f}, {0.14f, 0.07f}, pal::WithAlpha(pal::kWhite, 130), 0.02f);
     const Vector2 play[] = {{-0.22f, -0.38f}, {0.42f, 0.0f}, {-0.22f, 0.38f}};
     shape.RimmedPolygon(play, pal::kWhite, Rim{0.06f, pal::kWhite}, 0.05f);
-    GameObject* button = Draw("PlayButton", shape, material, {0.0f, -1.35f, 1.0f});
+    // The holder breathes gently to invite a tap; the button inside presses and pops.
+    GameObject* holder = GameObject::Create("PlayButtonHolder");
+    holder->transform()->SetLocalPosition({0.0f, -1.35f, 1.0f});
+    auto* breathe = holder->AddComponent<engine::Animation>();
+    auto clip = std::make_shared<engine::AnimationClip>("Breathe", engine::WrapMode::Loop);
+    clip->Scale("", {{0.0f, {1, 1, 1}}, {0.8f, {1.05f, 1.05f, 1}}, {1.6f, {1, 1, 1}}});
+    breathe->AddClip(clip);
+    breathe->defaultClip = "Breathe";
+    GameObject* button = Draw("PlayButton", shape, material, Vector3(0.0f));
+    button->transform()->SetParent(holder->transform(), false);
     button->AddComponent<engine::BoxCollider>(Vector3(0.0f), Vector3(2.0f * r, 2.0f * r, 0.3f));
     AddButtonClips(button);
     button->AddComponent<game::LoadSceneButton>()->sceneToLoad = "Salon";
@@ -125,6 +137,8 @@ void BuildPlainStartScreen() {
     GameObject* cover = GameObject::Create("PortraitRenderer");
     cover->AddComponent<game::FadeInStartScene>();
     cover->AddComponent<NoPortraits>();
+    // The grown-ups' entries, in the top corners, once the cover has cleared.
+    GameObject::Create("ServicesOverlayHost")->AddComponent<game::ServicesOverlayHost>();
 }
 
 void RegisterPlainStartScreen() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/accessories/accessory_box.h"
 #include "content/art/palette.h"
 #include "content/art/shape_builder.h"
 #include "content/characters/register_characters.h"
@@ -12,6 +13,7 @@
 #include "content/sounds/register_sounds.h"
 #include "content/sounds/sound_names.h"
 #include "content/tools/curl_steam_particle.h"
+#include "content/tools/paint_page.h"
 #include "content/tools/tools_table_layout.h"
 #include "content/tools/wash_effects.h"
 #include "engine/audio/audio_clip.h"
@@ -22,7 +24,6 @@
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
-#include "game/accessories/accessories.h"
 #include "game/salon/save_hair.h"
 #include "game/salon/setup_scene.h"
 #include "game/tools/tool_sounds.h"
@@ -130,7 +131,7 @@ void BuildSounds() {
 
 void BuildTable(const std::shared_ptr<engine::Material>& material) {
     AddToolsTable(material);
-    Node("AccessoryBox")->AddComponent<game::Accessories>();
+    AddAccessoryBox();
 }
 
 }  // namespace
@@ -160,7 +161,6 @@ void BuildSalonScene() {
     Area("FaceCollider", r, c + Vector3(0.0f, -0.15f, 0.0f), {0.9f, 0.7f, 1.0f});
     Area("HatsCollider", r, c + Vector3(0.0f, 0.7f, 0.0f), {1.5f, 0.55f, 1.0f});
     Area("NeckCollider", r, c + Vector3(0.0f, -0.85f, 0.0f), {0.8f, 0.35f, 1.0f});
-    Node("face", r, c + Vector3(0.0f, -0.1f, 0.2f));
 
     BuildSounds();
     Node("BubbleParticlesHolder");
@@ -168,6 +168,7 @@ void BuildSalonScene() {
     BuildTable(material);
     AddScissorsObjects();
     AddCurlSteamParticle();
+    AddSprayColorParticle();
     AddBlowdryParticles();
 
     // The character hangs under the rig, so it rides along with the camera.

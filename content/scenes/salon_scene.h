@@ -2,7 +2,7 @@
 // The "Salon" scene: the camera rig with the main camera and the character's place, the salon
 // backdrop (wall, mirror, chair back), the tool-use and head-area colliders, the objects the salon
 // code finds by name ("SetupScene", "Sounds", "BubbleParticlesHolder", "Debug", "ToolsTable",
-// "AccessoryBox", "face") and the table strip.
+// "AccessoryBox"; glasses find the character's own "face") and the table strip.
 namespace content {
 
 inline constexpr const char* kSalonSceneName = "Salon";

@@ -1,10 +1,14 @@
 #include "content/scenes/salon_way_home.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/art/icon_painter.h"
 #include "content/art/palette.h"
 #include "content/art/shape_builder.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
 #include "engine/gui/canvas.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/material.h"
@@ -46,6 +50,39 @@ std::shared_ptr<engine::Texture2D> HomeIcon() {
     return icon;
 }
 
+// Forty seconds of music take a while to make (about half a second); made once, the song stays
+// for the run instead of being made again, after the loader let go of it, on every visit.
+std::shared_ptr<engine::AudioClip> Song() {
+    static auto* kept = new std::shared_ptr<engine::AudioClip>();  // never freed: outlives audio
+    if (!*kept) *kept = engine::AudioClip::Load(kSongClip);
+    return *kept;
+}
+
+// The radio sways to its song while it plays and comes back to rest when switched off: the
+// child sees at once that the tap did something.
+class DanceWhilePlaying : public engine::Component {
+protected:
+    void Update() override {
+        auto* song = GetComponent<engine::AudioSource>();
+        const bool playing = song && song->isPlaying();
+        const float dt = engine::Time::deltaTime();
+        swing_ = playing ? std::min(1.0f, swing_ + dt * 3.0f) : std::max(0.0f, swing_ - dt * 3.0f);
+        if (playing) phase_ += dt;
+        if (swing_ <= 0.0f) phase_ = 0.0f;
+        // 96 beats a minute: a sway every two beats, a little hop on each beat.
+        constexpr float kTwoPi = 6.2831853f, kBeatsPerSecond = 1.6f;
+        const float sway = 4.0f * swing_ * std::sin(phase_ * kTwoPi * kBeatsPerSecond * 0.5f);
+        const float hop =
+            0.04f * swing_ * std::fabs(std::sin(phase_ * kTwoPi * 0.5f * kBeatsPerSecond));
+        transform()->SetLocalEulerAngles({0.0f, 0.0f, sway});
+        transform()->SetLocalScale({1.0f - hop * 0.5f, 1.0f + hop, 1.0f});
+    }
+
+private:
+    float swing_ = 0.0f;  // 0 at rest .. 1 dancing
+    float phase_ = 0.0f;  // seconds of dancing
+};
+
 GameObject* Draw(const char* name, engine::Transform* parent, ShapeBuilder& shape,
                  const std::shared_ptr<engine::Material>& material, Vector3 at) {
     GameObject* g = GameObject::Create(name, parent);
@@ -72,7 +109,8 @@ void AddSalonWayHome() {
 }
 
 void AddRadioShelf(engine::Transform* rig, const std::shared_ptr<engine::Material>& material) {
-    // The shelf hangs on the wall to the right of the mirror, above the table's reach.
+    // The shelf hangs on the wall to the right of the mirror, above the table's reach; near
+    // enough the camera (buttons pick within 10 units) and clear of the character sideways.
     ShapeBuilder shelf;
     const engine::Color32 wood = pal::Mix(pal::kChestnut, pal::kMirrorFrame, 0.45f);
     shelf.RimmedRoundedRect({0.0f, 0.0f}, {1.5f, 0.14f}, 0.06f, wood,
@@ -81,7 +119,7 @@ void AddRadioShelf(engine::Transform* rig, const std::shared_ptr<engine::Materia
                         Rim{0.03f, pal::Darken(wood, 0.25f)}, -0.01f);
     shelf.RimmedCapsule({0.5f, -0.05f}, {0.5f, -0.3f}, 0.05f, wood,
                         Rim{0.03f, pal::Darken(wood, 0.25f)}, -0.01f);
-    GameObject* shelfObject = Draw("RadioShelf", rig, shelf, material, {3.0f, 0.75f, -1.5f});
+    GameObject* shelfObject = Draw("RadioShelf", rig, shelf, material, {3.0f, 0.75f, 0.5f});
 
     ShapeBuilder radio;
     const Rim rim{0.04f, pal::Darken(pal::kAccentPink, 0.3f)};
@@ -108,10 +146,11 @@ void AddRadioShelf(engine::Transform* rig, const std::shared_ptr<engine::Materia
     radioObject->AddComponent<engine::BoxCollider>(Vector3(0.0f, 0.35f, 0.0f),
                                                    Vector3(1.2f, 0.8f, 0.3f));
     auto* song = radioObject->AddComponent<engine::AudioSource>();
-    song->SetClip(engine::AudioClip::Load(kSongClip));
+    song->SetClip(Song());
     song->SetLoop(true);
     song->SetVolume(0.6f);  // under the tools and the voices
     radioObject->AddComponent<game::Radio>();
+    radioObject->AddComponent<DanceWhilePlaying>();
 }
 
 }  // namespace content

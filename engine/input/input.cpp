@@ -70,6 +70,9 @@ void Input::Apply(const InputEvent& e) {
         case InputEvent::Kind::Scroll:
             scrollDelta_ += e.position;
             break;
+        case InputEvent::Kind::RightButtonDown:
+        case InputEvent::Kind::RightButtonUp:
+            break;  // read from frameEvents()
     }
 }
 

@@ -78,7 +78,18 @@ enum class KeyCode : std::uint16_t {
 
 // One raw input event, as the platform or a script delivers it.
 struct InputEvent {
-    enum class Kind : std::uint8_t { FingerDown, FingerMove, FingerUp, KeyDown, KeyUp, Scroll };
+    // RightButtonDown/Up: the mouse's right button, apart from the fingers (a grown-up's drag on
+    // a desktop without a touch screen; only the parental gate reads it).
+    enum class Kind : std::uint8_t {
+        FingerDown,
+        FingerMove,
+        FingerUp,
+        KeyDown,
+        KeyUp,
+        Scroll,
+        RightButtonDown,
+        RightButtonUp
+    };
     Kind kind = Kind::FingerDown;
     int finger = 0;
     // Fingers: screen pixels. Scroll: the delta in wheel steps, in the direction the fingers

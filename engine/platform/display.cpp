@@ -96,6 +96,11 @@ void HandleEvent(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshScreenSize();
             break;
         case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT) {
+                Input::Apply({InputEvent::Kind::RightButtonDown, 0,
+                              ToScreen(float(e.button.x), float(e.button.y)), KeyCode::None});
+                break;
+            }
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             gState.mouseDown = true;
             Finger(InputEvent::Kind::FingerDown, 0, ToScreen(float(e.button.x), float(e.button.y)));
@@ -105,6 +110,11 @@ void HandleEvent(const SDL_Event& e) {
             Finger(InputEvent::Kind::FingerMove, 0, ToScreen(float(e.motion.x), float(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT) {
+                Input::Apply({InputEvent::Kind::RightButtonUp, 0,
+                              ToScreen(float(e.button.x), float(e.button.y)), KeyCode::None});
+                break;
+            }
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             if (!gState.mouseDown) break;
             gState.mouseDown = false;

@@ -4,6 +4,7 @@
 //   <frame> down|move|up <finger> <x> <y>     finger events, pixels, bottom-left origin
 //   <frame> key down|up <KeyName>             e.g. "12 key down Back"
 //   <frame> scroll <dx> <dy>                  touchpad scrolling
+//   <frame> rdown|rup <x> <y>                 the mouse's right button
 // and lines that address scene objects by name or '/'-path from a root object (quote a name
 // with spaces: "Main Camera"), resolved when they play through the camera that draws the
 // object, or its canvas element's rect (see ScriptTargets):

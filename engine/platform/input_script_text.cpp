@@ -89,6 +89,14 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptedEvent& out) {
         if (e.key == KeyCode::None) return "unknown key '" + w[3] + "'";
         return {};
     }
+    if (verb == "rdown" || verb == "rup") {
+        if (w.size() != 4) return "a right-button event needs: frame rdown|rup x y";
+        e.kind =
+            verb == "rdown" ? InputEvent::Kind::RightButtonDown : InputEvent::Kind::RightButtonUp;
+        if (!ParseFloat(w[2], e.position.x) || !ParseFloat(w[3], e.position.y))
+            return "bad position";
+        return {};
+    }
     if (verb == "scroll") {
         if (w.size() != 4) return "a scroll event needs: frame scroll dx dy";
         e.kind = InputEvent::Kind::Scroll;
@@ -153,6 +161,10 @@ std::string FormatInput(const InputEvent& e) {
                    InputScript::KeyName(e.key);
         case InputEvent::Kind::Scroll:
             return "scroll " + Number(e.position.x) + " " + Number(e.position.y);
+        case InputEvent::Kind::RightButtonDown:
+        case InputEvent::Kind::RightButtonUp:
+            return std::string(e.kind == InputEvent::Kind::RightButtonDown ? "rdown " : "rup ") +
+                   Number(e.position.x) + " " + Number(e.position.y);
     }
     return {};
 }

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -151,6 +152,29 @@ float Accessory::hairRotation() const {
     Vector3 p1 = h->transform()->TransformPoint(PointOf(*h, pointIndex - 1));
     Vector3 p0 = h->transform()->TransformPoint(PointOf(*h, pointIndex));
     return std::atan2(p1.y - p0.y, p1.x - p0.x) * 180.0f / 3.1415f;
+}
+
+void Accessory::DrawOnTop(bool onTop) {
+    if (!onTop) {
+        for (HeldMaterial& held : heldMaterials_)
+            if (engine::Renderer* r = held.renderer.Get()) r->material = held.own;
+        heldMaterials_.clear();
+        return;
+    }
+    if (!heldMaterials_.empty()) return;
+    // Only the opaque body: its shapes were laid down back to front, so without the depth test
+    // they still cover each other rightly. Its soft shadow keeps its own material and stays
+    // under the body, which now draws after it.
+    for (engine::Renderer* r : gameObject()->GetComponents<engine::Renderer>()) {
+        if (!r->material || r->material->blendMode != engine::BlendMode::Opaque) continue;
+        auto lifted = std::make_shared<engine::Material>(*r->material);
+        // Blended (its colours are opaque), so that it draws after the hair and every shadow.
+        lifted->blendMode = engine::BlendMode::Alpha;
+        lifted->depthTest = false;
+        lifted->renderQueue = kOnTopQueue;
+        heldMaterials_.push_back({r, r->material});
+        r->material = std::move(lifted);
+    }
 }
 
 void Accessory::ThrowAway(Accessory* accessory) {

@@ -2,7 +2,11 @@
 // Accessory: one accessory taken out of the box. It sticks to a strand (following one drawn point
 // and turning with the strand), sits on an area of the head (face, hats or neck), lets go of a
 // strand, or falls off the screen and removes itself.
+#include <memory>
+#include <vector>
+
 #include "engine/core/math.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 
@@ -13,6 +17,7 @@ class GameObject;
 namespace game {
 
 class Accessories;
+class AccessoryGroup;
 class Hair;
 
 class Accessory : public engine::Component {
@@ -29,6 +34,9 @@ public:
     void RemoveMe();
     // Direction of the followed strand at pointIndex, in degrees (towards the root).
     float hairRotation() const;
+    // While a finger holds it, it is drawn over everything (the table, the hair, other
+    // accessories); off again, it layers by its depth like the rest of the salon.
+    void DrawOnTop(bool onTop);
 
     engine::Ref<Hair> hairObjectToFollow;
     int pointIndex = 5;                   // the drawn point it follows; at least 2 once attached
@@ -43,11 +51,13 @@ public:
     engine::Vector3 positionOffset{0.0f};  // from the followed point, strand-local, z = 0
     float maxAccessoryScale = 0.0f;
     float minAccessoryScale = 0.0f;
-    engine::Ref<Accessories> parentGroup;  // the box that spawned it
-    bool isInstalled = false;              // placed on an area of the head
+    engine::Ref<Accessories> parentGroup;          // the box that spawned it
+    bool isInstalled = false;                      // placed on an area of the head
+    std::weak_ptr<AccessoryGroup> accessoryGroup;  // the box slot it came from
 
     static constexpr float kFallSeconds = 0.8f;
     static constexpr float kFallTurnSeconds = 1.0f;
+    static constexpr int kOnTopQueue = 1000;  // after every other opaque draw
 
 protected:
     void Start() override;
@@ -55,6 +65,12 @@ protected:
 
 private:
     static void ThrowAway(Accessory* accessory);
+
+    struct HeldMaterial {
+        engine::Ref<engine::Renderer> renderer;
+        std::shared_ptr<engine::Material> own;  // the material it layers with
+    };
+    std::vector<HeldMaterial> heldMaterials_;  // set while drawn on top
 };
 
 }  // namespace game

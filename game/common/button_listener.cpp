@@ -1,5 +1,6 @@
 #include "game/common/button_listener.h"
 
+#include "engine/gui/canvas.h"
 #include "engine/input/finger_gestures.h"
 #include "engine/sequence/sequence.h"
 #include "game/salon/finger_utils.h"
@@ -47,6 +48,8 @@ void ButtonListener::Unsubscribe() {
 }
 
 void ButtonListener::OnFingerDown(int, Vector2 fingerPos) {
+    // A button behind an interface element (a grown-up's page, the gate) is not for this finger.
+    if (engine::Canvas::IsPointerOverElement(fingerPos)) return;
     if (!FingerUtils::tryPickObject(gameObject(), fingerPos)) return;
     touchInside = true;
     if (!isHighlighted) {

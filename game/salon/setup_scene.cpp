@@ -38,6 +38,11 @@ void SetupScene::Setup() {
         engine::Instantiate(prefab, cameraHolder ? cameraHolder->transform() : nullptr);
     if (!made) return;
     character = made;
+    // The head's areas ride on the head, so a hat or a clip on the face turns and bobs with it.
+    // (Glasses go to the template's own "face".)
+    if (engine::Transform* head = made->transform()->FindDeep("head"))
+        for (const char* area : {"FaceCollider", "HatsCollider"})
+            if (GameObject* g = GameObject::Find(area)) g->transform()->SetParent(head, true);
 
     auto* holder = gameObject()->AddComponent<CharacterHolder>();
     holder->character = made;

@@ -12,6 +12,7 @@ void LoadSceneButton::SelectAction() {
         engine::Log::Warning("[scenes] " + gameObject()->name() + ": no scene to load");
         return;
     }
+    if (AutoFade::Fading()) return;  // the change would be ignored: no tune promising one
     SoundManager::SharedInstance().PlaySoundClip(kClickSound);
     AutoFade::LoadLevel(sceneToLoad);
 }

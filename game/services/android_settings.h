@@ -41,7 +41,10 @@ public:
     // The registered settings, in registration order.
     static const std::vector<std::shared_ptr<Setting>>& settingsDictionary();
     static const Setting* Find(const std::string& name);  // null when not registered
-    static void Clear();                                  // tests
+    // The settings description for the settings screen: a compact JSON array, one object per
+    // setting in registration order with "Name", "Type" and (for the three kinds) "DefaultValue".
+    static std::string GetSettingsString();
+    static void Clear();  // tests
 };
 
 }  // namespace game

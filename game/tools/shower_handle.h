@@ -40,7 +40,8 @@ public:
     void Shower();
     // Water off: the jets stop emitting, what is in the air falls on.
     void StopShower();
-    // One held frame: the head towards the finger (then with it), the hose after it.
+    // One held frame: the head towards the finger (then with it), the hose after it. The head
+    // keeps its own depth, in front of the table it goes back to.
     void MoveTo(const engine::Vector3& position);
     // One spring step of the released head and the hose.
     void UpdateWire();
@@ -58,7 +59,7 @@ public:
     bool isSnapped = false;                        // caught up with the finger, follows exactly
     bool isResting = false;                        // spring acceleration below 0.1
     engine::Vector3 springFixedPosition{0.0f, 5.0f, 0.0f};  // anchor; x becomes the head's x
-    engine::Vector3 velocity{0.0f};                         // units per spring step x 60
+    engine::Vector3 velocity{0.0f};  // units per second; a step adds a whole acceleration to it
     float mass = 0.32f;
     float k = 2.26f;                  // stiffness
     float b = 0.03f;                  // damping

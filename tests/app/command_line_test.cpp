@@ -54,3 +54,14 @@ TEST(CommandLineTest, TheGameAnswersHelpVersionAndRunsHeadlessFrames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLineTest, SceneNamesAScene) {
+    EXPECT_EQ(app::ParseCommandLine({"--scene", "StartScreen"}).options.scene, "StartScreen");
+    EXPECT_EQ(app::ParseCommandLine({"--scene=Salon"}).options.scene, "Salon");
+    EXPECT_FALSE(app::ParseCommandLine({"--scene", ""}).error.empty());
+    EXPECT_FALSE(app::ParseCommandLine({"--scene"}).error.empty());
+}
+
+}  // namespace

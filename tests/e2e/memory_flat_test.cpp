@@ -54,8 +54,9 @@ protected:
         fs::remove_all(dir_, ignored);
     }
     double Run(const std::string& name, int frames, const std::string& script = {}) {
-        std::vector<std::string> args{"--frames", std::to_string(frames), "--fixed-dt",
-                                      "0.016667", "--data-dir",           (dir_ / "data").string()};
+        std::vector<std::string> args{
+            "--scene",    "Salon",    "--frames",   std::to_string(frames),
+            "--fixed-dt", "0.016667", "--data-dir", (dir_ / "data").string()};
         if (!script.empty()) {
             const fs::path file = dir_ / (name + ".txt");
             std::ofstream(file) << script;

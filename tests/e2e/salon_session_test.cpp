@@ -23,14 +23,17 @@ namespace fs = std::filesystem;
 struct Point {
     int x, y;
 };
-constexpr Point kComb{215, 170}, kCurler{428, 160}, kStraightener{640, 155}, kFrizz{850, 150},
-    kScissors{1070, 155};
+constexpr Point kComb{215, 170};
+// The table's tools, tapped by name wherever the layout puts them.
+constexpr const char* kCurler = "ToolsTable/StylingPage/Curler";
+constexpr const char* kStraightener = "ToolsTable/StylingPage/Straightener";
+constexpr const char* kFrizz = "ToolsTable/StylingPage/FrizzTool";
+constexpr const char* kScissors = "ToolsTable/StylingPage/Scissors";
 
 class Script {
 public:
-    Script& Tap(int frame, Point p) {
-        out_ << frame << " down 0 " << p.x << ' ' << p.y << '\n'
-             << frame + 1 << " up 0 " << p.x << ' ' << p.y << '\n';
+    Script& Tap(int frame, const char* object) {
+        out_ << frame << " tap " << object << '\n';
         return *this;
     }
     // A straight drag from a to b, one move a frame; returns the frame after the finger lifts.

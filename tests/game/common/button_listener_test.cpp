@@ -8,6 +8,7 @@
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animation_clip.h"
+#include "engine/gui/canvas.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
 #include "engine/platform/headless_harness.h"
@@ -155,6 +156,25 @@ TEST(ButtonListenerWithAnimationTest, PlaysTheStateClipsItHasAndAlwaysSelects) {
     EXPECT_TRUE(animation->IsPlaying(AnimatedButton::kSelectClip));
     EXPECT_FALSE(animation->IsPlaying(AnimatedButton::kHighlightedClip));
     EXPECT_EQ(w.button->selected, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ButtonListenerTest, AButtonBehindAnInterfaceElementIsNotPressed) {
+    ButtonWorld<> world;
+    auto* cover = engine::GameObject::Create("Page");
+    cover->AddComponent<engine::Canvas>();
+    cover->AddComponent<engine::CanvasElement>()->rect = {0, 0, 4000, 4000};
+    world.Finger('d', world.centre);
+    world.Finger('u', world.centre);
+    EXPECT_TRUE(world.button->calls.empty());
+    engine::Destroy(cover);
+    world.harness.Step();
+    world.Finger('d', world.centre);
+    world.Finger('u', world.centre);
+    EXPECT_EQ(world.button->calls.back(), "selected");
 }
 
 }  // namespace

@@ -131,14 +131,18 @@ TEST(AutoFadeTest, AnInstanceTheSceneProvidesBecomesTheOne) {
     EXPECT_EQ(AutoFade::Instance(), provided) << "the provided one survives the next change";
 }
 
-TEST(SceneLoaderTest, AnUnknownLevelFallsBackToTheStartScreen) {
+TEST(SceneLoaderTest, AnUnknownEmptyOrLoaderLevelFallsBackToTheStartScreen) {
     SceneFlowWorld w;
     engine::SceneManager::Register("StartScreen", [] { engine::GameObject::Create("Start"); });
-    engine::LogCapture log;
-    game::SharedGameState::Instance().levelToLoad = "NoSuchScene";
-    engine::SceneManager::LoadScene(AutoFade::kLoaderScene);
-    EXPECT_GT(w.StepUntilScene("StartScreen", 6), 0);
-    EXPECT_TRUE(log.Contains("NoSuchScene"));
+    for (const char* level : {"NoSuchScene", "", AutoFade::kLoaderScene}) {
+        engine::LogCapture log;
+        engine::SceneManager::LoadScene(kSceneA);
+        w.harness.Step();
+        game::SharedGameState::Instance().levelToLoad = level;
+        engine::SceneManager::LoadScene(AutoFade::kLoaderScene);
+        EXPECT_GT(w.StepUntilScene("StartScreen", 6), 0) << level;
+        EXPECT_TRUE(log.Contains(std::string("the loader cannot go on to \"") + level)) << level;
+    }
 }
 
 }  // namespace

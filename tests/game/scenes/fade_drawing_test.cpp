@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/loader_scene.h"
+#include "engine/core/log.h"
+#include "engine/resources/resources.h"
 #include "game/scenes/auto_fade.h"
 #include "game/scenes/fullscreen_overlay.h"
 #include "game/scenes/fullscreen_quad.h"
@@ -49,6 +51,18 @@ TEST_F(FadeDrawingTest, TheOverlayCoversTheScreenInItsColour) {
     overlay->SetColor(engine::Color(0.0f, 1.0f, 0.0f, 0.5f));
     harness_->Step();
     EXPECT_TRUE(Near(Pixel(150, 110), Color32(0, 128, 0, 255), 3)) << Pixel(150, 110);
+}
+
+TEST_F(FadeDrawingTest, WithoutItsMaterialTheCoverStillDrawsAndSaysWhy) {
+    engine::Resources::Clear();
+    game::FullscreenQuad::ResetForTests();
+    engine::LogCapture log;
+    MakeCamera(engine::Color(0, 0, 0, 1));
+    game::AutoFade::StartFade(0.2f, 0.2f, engine::Color::White());
+    harness_->Step(6);
+    EXPECT_EQ(game::FullscreenQuad::material(), nullptr);
+    EXPECT_TRUE(log.Contains("no material at Materials/TransitionMaterial"));
+    EXPECT_TRUE(Near(Pixel(80, 60), Color32(128, 128, 128, 255), 3)) << Pixel(80, 60);
 }
 
 }  // namespace
