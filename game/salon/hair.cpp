@@ -300,6 +300,10 @@ engine::Sequence Hair::ClearAfter(engine::Ref<engine::GameObject>* slot,
     slot->Reset();
 }
 
+void Hair::OnDestroy() {
+    if (engine::GameObject* spare = sparePuff_.Get()) engine::Destroy(spare);
+}
+
 engine::Sequence Hair::RetirePuff(engine::Ref<engine::GameObject> puff) {
     co_await engine::Seconds(kEffectSeconds);
     if (engine::GameObject* live = puff.Get()) {

@@ -101,6 +101,10 @@ public:
     bool isBeard = false;
     bool isMustache = false;
 
+protected:
+    // Takes the spent puff along: nothing else refers to it.
+    void OnDestroy() override;
+
 private:
     engine::Sequence ClearAfter(engine::Ref<engine::GameObject>* slot,
                                 engine::Ref<engine::GameObject> effect, float seconds);
