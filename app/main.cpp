@@ -9,10 +9,11 @@
 #include "app/command_line.h"
 #include "app/dump_haircut.h"
 #include "app/sound_check.h"
+#include "content/hair/hair_atlas.h"
 #include "content/scenes/first_scene.h"
 #include "content/scenes/loader_scene.h"
-#include "content/scenes/plain_start_screen.h"
 #include "content/scenes/salon_scene.h"
+#include "content/scenes/start_screen.h"
 #include "content/services/register_services.h"
 #include "content/sounds/register_sounds.h"
 #include "content/test_scene/test_scene.h"
@@ -24,6 +25,7 @@
 #include "engine/platform/engine_systems.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/platform/input_script.h"
+#include "engine/platform/pictures_folder.h"
 #include "engine/prefs/persistent_data.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
@@ -54,6 +56,7 @@ int main(int argc, char** argv) {
     if (!options.dumpHaircutPath.empty()) return app::DumpHaircut(options.dumpHaircutPath);
 
     if (!options.dataDir.empty()) engine::PersistentData::SetPath(options.dataDir);
+    if (!options.picturesDir.empty()) engine::PicturesFolder::SetPath(options.picturesDir);
     engine::Random::Seed(options.seed.value_or(1));
     if (options.soundCheck) return app::RunSoundCheck(options.soundClip);
 
@@ -64,6 +67,10 @@ int main(int argc, char** argv) {
         if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         if (options.fixedDt <= 0.0f) options.fixedDt = 1.0f / 60.0f;
     }
+
+    // The atlas and the sounds take a worker thread each while the window and GL open.
+    content::HairAtlas::PrepareInBackground();
+    content::PrepareSoundsInBackground();
     engine::InstallEngineSystems({.nullBackends = false});
     if (!engine::Display::Open({.title = "Tress"}))
         engine::Log::Warning("[app] no window and no GL context: running without drawing");
@@ -74,7 +81,7 @@ int main(int argc, char** argv) {
     content::RegisterLoaderScene();
     content::RegisterServices();
     content::RegisterFirstScene();
-    content::RegisterPlainStartScreen();
+    content::RegisterStartScreen();
     game::SaveHair::developerSwitch = options.showSaveButton;
     if (!options.character.empty()) {
         // Until the portraits choose, a developer names the character; its haircut is <name>1.

@@ -9,6 +9,9 @@ pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+# Pictures from outside the game (dropped files): readers made and fuzzed for hostile input.
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET libjpeg)
 
 add_library(tress_thirdparty_public INTERFACE)
 target_link_libraries(tress_thirdparty_public INTERFACE glm::glm nlohmann_json::nlohmann_json Threads::Threads)
@@ -18,4 +21,4 @@ target_compile_definitions(tress_thirdparty_public INTERFACE GLM_ENABLE_EXPERIME
 add_library(tress_thirdparty_private INTERFACE)
 target_link_libraries(tress_thirdparty_private INTERFACE PkgConfig::SDL2 PkgConfig::GLES PkgConfig::EGL
                                                         PkgConfig::OPENAL PkgConfig::STB
-                                                        PkgConfig::FREETYPE)
+                                                        PkgConfig::FREETYPE PkgConfig::PNG PkgConfig::JPEG)
