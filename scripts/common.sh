@@ -10,6 +10,7 @@ PACKAGES=(
   libopenal-dev libstb-dev libglm-dev nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-sil-andika fonts-quicksand
+  libfontconfig-dev libcli11-dev libutfcpp-dev desktop-file-utils
 )
 
 install_packages() {
