@@ -61,6 +61,7 @@ const std::string& InstalledData::Folder() {
     for (const auto& candidate : candidates) {
         if (IsFolder(candidate)) {
             gFound = candidate;
+            Log::Info("[platform] game data from " + gFound);
             return gFound;
         }
     }
