@@ -25,15 +25,25 @@ std::string FontLookup::GameFontFile(std::initializer_list<const char*> families
 }
 
 std::string FontLookup::SystemFontFile(const char* family) {
+    // A configuration of our own, let go of afterwards: the lookup runs once a run, and nothing
+    // of fontconfig stays behind in the game.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return {};
     FcPattern* pattern = FcPatternCreate();
-    if (!pattern) return {};
+    if (!pattern) {
+        FcConfigDestroy(config);
+        return {};
+    }
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
-    if (!match) return {};
+    if (!match) {
+        FcConfigDestroy(config);
+        return {};
+    }
     std::string file;
     FcChar8* matchedFamily = nullptr;
     FcChar8* matchedFile = nullptr;
@@ -42,6 +52,7 @@ std::string FontLookup::SystemFontFile(const char* family) {
         strcasecmp(reinterpret_cast<const char*>(matchedFamily), family) == 0)
         file = reinterpret_cast<const char*>(matchedFile);
     FcPatternDestroy(match);
+    FcConfigDestroy(config);  // last: the match may point into the config's font caches
     return file;
 }
 

@@ -16,6 +16,7 @@ TEST(CommandLineTest, ParsesKnownOptionsAndRefusesTheRest) {
     EXPECT_EQ(ok.options.frames, 10);
     EXPECT_FLOAT_EQ(ok.options.fixedDt, 0.02f);
     EXPECT_EQ(ok.options.seed, 7u);
+    EXPECT_EQ(app::ParseCommandLine({"--seed", "1", "--seed=9"}).options.seed, 9u) << "last wins";
 
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"},           {"--frames"},   {"--frames", "ten"}, {"--frames", "-3"},
