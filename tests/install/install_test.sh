@@ -33,5 +33,13 @@ log="$(env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_DIRS=/nonexistent SDL_VIDEODRI
   fail "the installed game failed: $log"
 grep -qF "game data from $root/share/tress" <<<"$log" || fail "data not found beside it: $log"
 if grep -qE "error|cannot read|no font" <<<"$log"; then fail "the installed game complained: $log"; fi
+# The demo visit play.sh shows a newcomer, played by the installed game: every step and picture.
+mkdir tress-demo
+env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_DIRS=/nonexistent SDL_VIDEODRIVER=offscreen \
+  ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 "$root/bin/tress" \
+  --script "$root/share/tress/Demo/first_visit.txt" --data-dir "$tmp/demo-data" \
+  >"$tmp/demo.log" 2>&1 || fail "the demo visit failed: $(grep -v info "$tmp/demo.log")"
+shots=(tress-demo/*.png)
+[ ${#shots[@]} -eq 6 ] || fail "the demo left ${#shots[@]} pictures, not 6"
 "$root/bin/tress" --version | grep -q "^tress .*commit" || fail "--version names no commit"
 echo "install test: installed, moved and played from $root"
