@@ -10,6 +10,7 @@
 #include "app/dump_haircut.h"
 #include "app/output_paths.h"
 #include "app/sound_check.h"
+#include "content/hair/hair_atlas.h"
 #include "content/scenes/first_scene.h"
 #include "content/scenes/loader_scene.h"
 #include "content/scenes/salon_scene.h"
@@ -84,6 +85,10 @@ int main(int argc, char** argv) {
         if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         if (options.fixedDt <= 0.0f) options.fixedDt = 1.0f / 60.0f;
     }
+
+    // The atlas and the sounds take a worker thread each while the window and GL open.
+    content::HairAtlas::PrepareInBackground();
+    content::PrepareSoundsInBackground();
     engine::InstallEngineSystems({.nullBackends = false});
     if (!engine::Display::Open({.title = "Tress"}))
         engine::Log::Warning("[app] no window and no GL context: running without drawing");
