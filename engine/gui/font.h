@@ -1,8 +1,8 @@
 #pragma once
 // Font: a TrueType or OpenType font read with FreeType (made for fonts from anywhere), baked per
 // pixel size into a glyph atlas on first use (Latin-1). Default() is the game's rounded, friendly
-// font from a Debian font package (Andika, else Quicksand), found through TRESS_FONT, fc-match or
-// the packages' usual paths.
+// font from a Debian font package (Andika, else Quicksand): TRESS_FONT, else the font shipped in
+// share/tress, else fontconfig.
 #include <array>
 #include <cstdint>
 #include <map>
