@@ -1,6 +1,8 @@
 #include "content/characters/hair_styles.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "content/art/palette.h"
 #include "content/characters/part_util.h"
@@ -17,6 +19,10 @@ namespace {
 
 constexpr float kBackZ = -0.12f;   // behind the face and ears
 constexpr float kFrontZ = 0.085f;  // over the brows, under the front strands
+constexpr float kScalpZ = 0.075f;  // over the brows and glasses
+// Front strands start under the scalp: their flat root ends hide beneath it and the hair seems
+// to grow out from the hairline. Their tips lean towards the viewer, over everything on the face.
+constexpr float kUnderScalpZ = 0.07f;
 
 Fill HairFill(Color32 hair) {
     return Fill(pal::Lighten(hair, 0.12f), pal::Darken(hair, 0.06f));
@@ -43,6 +49,56 @@ void DiscRow(ShapeBuilder& b, Vector2 center, Vector2 radii, float fromDeg, floa
         b.RimmedEllipse(c, {discRadius, discRadius}, HairFill(hair), HairRim(hair),
                         z + 0.004f * float(i));
     }
+}
+
+// The skin under the hair where it grows thick: hair colour with a little of the skin's warmth.
+// The strands' roots fade into it, so the row of roots along the crown melts into one mass.
+Color32 ScalpColor(Color32 hair, const CharacterLook& look) {
+    return pal::Mix(pal::Darken(hair, 0.22f), look.skin, 0.22f);
+}
+
+// "hair_scalp": the crown above the hairline, in scalp colour, over the roots of the front
+// strands. It stays when the strands replace the placeholder shapes, so gaps between strands
+// show scalp, not bare forehead. The hairline arches from the temples (templeY) up to middleY at
+// the centre.
+void AddScalp(Transform* head, const CharacterLook& look, Color32 hair, float templeY,
+              float middleY, float parting) {
+    // A little past the face's outline, so the skin's rim does not show as a band at the crown.
+    const Vector2 r = look.faceRadii + Vector2(0.035f);
+    const float from = engine::Degrees(std::asin(std::clamp(templeY / r.y, -1.0f, 1.0f)));
+    auto outline = ShapeBuilder::EllipseOutline({0, 0}, r, from, 180.0f - from, 28);
+    const Vector2 left = outline.back(), right = outline.front();
+    for (int i = 1; i < 12; ++i) {  // back along the hairline, left to right
+        const float t = float(i) / 12.0f;
+        const float x = left.x + (right.x - left.x) * t;
+        const float arch = 1.0f - (2.0f * t - 1.0f) * (2.0f * t - 1.0f);
+        outline.push_back({x, templeY + (middleY - templeY) * std::sqrt(arch)});
+    }
+    ShapeBuilder b;
+    const Color32 scalp = ScalpColor(hair, look);
+    b.Polygon(outline, Fill(pal::Lighten(pal::Mix(scalp, hair, 0.5f), 0.08f), scalp), 0.0f);
+    // A few combed lines from the parting out to the hairline, so the cap reads as hair.
+    auto hairlineY = [&](float x) {
+        const float t = std::clamp((x - left.x) / (right.x - left.x), 0.0f, 1.0f);
+        return templeY +
+               (middleY - templeY) * std::sqrt(1.0f - (2.0f * t - 1.0f) * (2.0f * t - 1.0f));
+    };
+    const Color32 line = pal::Darken(scalp, 0.18f);
+    for (int k = -3; k <= 3; ++k) {
+        if (k == 0) continue;
+        const float side = k < 0 ? -1.0f : 1.0f;
+        const Vector2 from0{parting + 0.04f * float(k), r.y * 0.9f};
+        const float endX = side * r.x * (0.2f + 0.24f * float(std::abs(k)));
+        const Vector2 to{endX, hairlineY(endX) + 0.05f};
+        const Vector2 bulge{endX * 0.9f + 0.1f * side, from0.y - 0.02f};
+        std::vector<Vector2> points;
+        for (int i = 0; i <= 8; ++i) {
+            const float t = float(i) / 8.0f;
+            points.push_back(from0 * (1 - t) * (1 - t) + bulge * 2.0f * t * (1 - t) + to * t * t);
+        }
+        b.Stroke(points, 0.018f, line, 0.002f);
+    }
+    MakeShapePart("hair_scalp", head, {0, 0, kScalpZ}, b);
 }
 
 StrandFan Fan(const char* prefix, Color32 hair, Vector2 center, Vector2 radii, float from, float to,
@@ -78,19 +134,34 @@ void BuildMopHair(Transform* head, const CharacterLook& look) {
                             HairRim(hair), 0.004f + 0.004f * float((i * 3) % 7));
     }
     MakeHairGroup(head, back, front);
-
-    StrandFan f =
-        Fan("hair_front", hair, {0, 0.08f}, {0.5f, 0.48f}, 25.0f, 155.0f, 14, 0.09f, false);
-    f.curtain = true;
-    f.parting = 0.08f;
-    f.sweep = {1.0f, -0.55f};
-    AddStrandFan(head, f);
+    // A mop with a fringe: the fringe grows from the crown, brushed back at rest; the haircut
+    // combs it down over the forehead. Side locks at the temples, the mass behind the head.
+    AddScalp(head, look, hair, 0.12f, 0.44f, 0.08f);
+    const Color32 root = ScalpColor(hair, look);
     StrandFan b =
-        Fan("hair_back", hair, {0, 0.06f}, {0.56f, 0.54f}, -15.0f, 195.0f, 18, -0.1f, true);
-    b.towardsDirection = 0.7f;
+        Fan("hair_back", hair, {0, 0.04f}, {0.46f, 0.46f}, -25.0f, 205.0f, 18, -0.1f, true);
+    b.towardsDirection = 0.0f;
     b.width = 0.2f;
+    b.colors.root = root;
     AddStrandFan(head, b);
-    (void)look;
+    StrandFan fringe = Fan("hair_fringe", hair, {0, -0.05f}, {0.42f, 0.55f}, 52.0f, 128.0f, 6,
+                           kUnderScalpZ, false);
+    fringe.curtain = true;
+    fringe.parting = 0.08f;
+    fringe.sweep = {1.0f, -0.6f};
+    fringe.width = 0.14f;
+    fringe.colors.root = root;
+    AddStrandFan(head, fringe);
+    for (float s : {-1.0f, 1.0f}) {
+        StrandFan side =
+            Fan(s < 0 ? "hair_left" : "hair_right", hair, {0, 0.02f}, {0.57f, 0.55f},
+                s < 0 ? 170.0f : 10.0f, s < 0 ? 140.0f : 40.0f, 4, kUnderScalpZ, false);
+        side.direction = {s * 0.35f, -1.0f};
+        side.towardsDirection = 0.85f;
+        side.width = 0.15f;
+        side.colors.root = root;
+        AddStrandFan(head, side);
+    }
 }
 
 void BuildLongHair(Transform* head, const CharacterLook& look) {
@@ -118,25 +189,35 @@ void BuildLongHair(Transform* head, const CharacterLook& look) {
                             0.034f);
     }
     MakeHairGroup(head, back, front);
-
-    StrandFan fringe =
-        Fan("hair_fringe", hair, {0, 0.1f}, {0.46f, 0.44f}, 45.0f, 135.0f, 10, 0.09f, false);
+    // Long hair from a side parting: a swept fringe, a long lock down each side of the face,
+    // the rest falling behind the head to the shoulders.
+    AddScalp(head, look, hair, 0.1f, 0.46f, -0.15f);
+    const Color32 root = ScalpColor(hair, look);
+    StrandFan b =
+        Fan("hair_back", hair, {0, 0.04f}, {0.46f, 0.48f}, -30.0f, 210.0f, 22, -0.1f, true);
+    b.towardsDirection = 0.0f;
+    b.width = 0.2f;
+    b.colors.root = root;
+    AddStrandFan(head, b);
+    StrandFan fringe = Fan("hair_fringe", hair, {0, -0.04f}, {0.42f, 0.56f}, 48.0f, 118.0f, 7,
+                           kUnderScalpZ, false);
+    // Right to left: each strand is drawn over the one below it, so no root end cuts across.
     fringe.curtain = true;
-    fringe.parting = -0.12f;  // parted off-centre, like the swept fringe shape
-    fringe.sweep = {1.0f, -0.6f};
+    fringe.parting = -0.15f;
+    fringe.sweep = {1.0f, -0.4f};
+    fringe.width = 0.14f;
+    fringe.colors.root = root;
     AddStrandFan(head, fringe);
     for (float s : {-1.0f, 1.0f}) {
-        StrandFan side = Fan(s < 0 ? "hair_left" : "hair_right", hair, {0, 0.12f}, {0.56f, 0.5f},
-                             s < 0 ? 150.0f : 30.0f, s < 0 ? 185.0f : -5.0f, 6, 0.09f, false);
-        side.towardsDirection = 0.92f;
+        StrandFan side =
+            Fan(s < 0 ? "hair_left" : "hair_right", hair, {0, 0.02f}, {0.56f, 0.56f},
+                s < 0 ? 185.0f : -5.0f, s < 0 ? 145.0f : 35.0f, 4, kUnderScalpZ, false);
+        side.direction = {s * 0.3f, -1.0f};
+        side.towardsDirection = 0.85f;
+        side.width = 0.14f;
+        side.colors.root = root;
         AddStrandFan(head, side);
     }
-    StrandFan b =
-        Fan("hair_back", hair, {0, 0.08f}, {0.62f, 0.56f}, -25.0f, 205.0f, 24, -0.1f, true);
-    b.towardsDirection = 0.9f;
-    b.width = 0.2f;
-    AddStrandFan(head, b);
-    (void)look;
 }
 
 void BuildTuftHair(Transform* head, const CharacterLook& look) {
@@ -156,24 +237,28 @@ void BuildTuftHair(Transform* head, const CharacterLook& look) {
         {0.04f, 0.7f}, {0.08f, 0.84f}, {0.17f, 0.9f}, {0.25f, 0.86f}, {0.26f, 0.79f}};
     front.RimmedStroke(lick, 0.055f, HairFill(hair), HairRim(hair), 0.01f);
     MakeHairGroup(head, back, front);
-
-    StrandFan f =
-        Fan("hair_front", hair, {0, 0.12f}, {0.5f, 0.46f}, 30.0f, 150.0f, 12, 0.09f, false);
-    f.direction = {0, 1};
-    f.towardsDirection = 0.2f;
-    f.width = 0.14f;
-    AddStrandFan(head, f);
-    StrandFan b = Fan("hair_back", hair, {0, 0.1f}, {0.58f, 0.52f}, 0.0f, 180.0f, 14, -0.1f, true);
+    // Short spikes standing up all along the hairline and over the crown, and the cowlick.
+    AddScalp(head, look, hair, 0.15f, 0.36f, 0.0f);
+    const Color32 root = ScalpColor(hair, look);
+    StrandFan b = Fan("hair_back", hair, {0, 0.05f}, {0.54f, 0.5f}, 5.0f, 175.0f, 13, -0.1f, true);
     b.towardsDirection = 0.0f;
-    b.width = 0.16f;
+    b.width = 0.15f;
+    b.colors.root = root;
     AddStrandFan(head, b);
+    StrandFan f =
+        Fan("hair_front", hair, {0, 0.1f}, {0.46f, 0.44f}, 30.0f, 150.0f, 11, 0.1f, false);
+    f.direction = {0, 1};
+    f.towardsDirection = 0.4f;
+    f.width = 0.1f;
+    f.colors.root = root;
+    AddStrandFan(head, f);
     StrandFan cow =
-        Fan("hair_cowlick", hair, {0.12f, 0.62f}, {0.05f, 0.02f}, 60.0f, 120.0f, 2, 0.1f, false);
+        Fan("hair_cowlick", hair, {0.12f, 0.58f}, {0.05f, 0.02f}, 60.0f, 120.0f, 2, 0.11f, false);
     cow.direction = {0.3f, 1};
     cow.towardsDirection = 1.0f;
-    cow.width = 0.12f;
+    cow.width = 0.11f;
+    cow.colors.root = root;
     AddStrandFan(head, cow);
-    (void)look;
 }
 
 void BuildCurlyHair(Transform* head, const CharacterLook& look) {
@@ -190,21 +275,23 @@ void BuildCurlyHair(Transform* head, const CharacterLook& look) {
                   0.03f + 0.004f * float(i));
     }
     MakeHairGroup(head, back, front);
-
-    StrandFan f =
-        Fan("hair_front", hair, {0, 0.14f}, {0.5f, 0.46f}, 20.0f, 160.0f, 14, 0.09f, false);
-    f.towardsDirection = 0.3f;
-    f.width = 0.2f;
-    AddStrandFan(head, f);
-    StrandFan b =
-        Fan("hair_back", hair, {0, 0.12f}, {0.62f, 0.58f}, -40.0f, 220.0f, 30, -0.1f, true);
-    b.towardsDirection = 0.15f;
+    // Curls all round: a row of short ones along the hairline, the big puff behind them.
+    AddScalp(head, look, hair, 0.1f, 0.4f, 0.0f);
+    const Color32 root = ScalpColor(hair, look);
+    StrandFan b = Fan("hair_back", hair, {0, 0.1f}, {0.5f, 0.5f}, -40.0f, 220.0f, 28, -0.1f, true);
+    b.towardsDirection = 0.0f;
     b.width = 0.22f;
+    b.colors.root = root;
     AddStrandFan(head, b);
-    (void)look;
+    StrandFan f =
+        Fan("hair_front", hair, {0, 0.04f}, {0.52f, 0.54f}, 28.0f, 152.0f, 13, kUnderScalpZ, false);
+    f.towardsDirection = 0.0f;
+    f.width = 0.17f;
+    f.colors.root = root;
+    AddStrandFan(head, f);
 }
 
-void BuildGrandpaHair(Transform* head, const CharacterLook& look) {
+void BuildGrandpaHair(Transform* head, const CharacterLook& /*look*/) {
     const Color32 hair = pal::kGrey;
     const Color32 beard = pal::Lighten(pal::kGrey, 0.25f);
     ShapeBuilder back, front;
@@ -226,35 +313,37 @@ void BuildGrandpaHair(Transform* head, const CharacterLook& look) {
         front.RimmedCapsule({s * 0.03f, -0.27f}, {s * 0.2f, -0.31f}, 0.06f, HairFill(beard),
                             HairRim(beard), -0.058f);
     MakeHairGroup(head, back, front);
-
+    // Tufts over the ears and round the back, a trimmed beard along the jaw under the mouth and
+    // a moustache under the nose that turns up at the ends, leaving the mouth free.
     for (float s : {-1.0f, 1.0f}) {
-        StrandFan side = Fan(s < 0 ? "hair_left" : "hair_right", hair, {0, 0.08f}, {0.56f, 0.5f},
-                             s < 0 ? 145.0f : 35.0f, s < 0 ? 205.0f : -25.0f, 7, 0.09f, false);
-        side.towardsDirection = 0.6f;
-        AddStrandFan(head, side);
         StrandFan backSide =
-            Fan(s < 0 ? "hair_back_left" : "hair_back_right", hair, {0, 0.05f}, {0.6f, 0.5f},
-                s < 0 ? 160.0f : 20.0f, s < 0 ? 215.0f : -35.0f, 6, -0.1f, true);
-        backSide.towardsDirection = 0.8f;
-        backSide.width = 0.2f;
+            Fan(s < 0 ? "hair_back_left" : "hair_back_right", hair, {0, 0.0f}, {0.6f, 0.5f},
+                s < 0 ? 140.0f : 40.0f, s < 0 ? 220.0f : -40.0f, 7, -0.1f, true);
+        backSide.towardsDirection = 0.0f;
+        backSide.width = 0.18f;
         AddStrandFan(head, backSide);
     }
-    StrandFan b = Fan("beard", beard, {0, -0.18f}, {0.5f, 0.42f}, 195.0f, 345.0f, 13, 0.06f, false);
+    for (float s : {-1.0f, 1.0f}) {
+        StrandFan side = Fan(s < 0 ? "hair_left" : "hair_right", hair, {0, 0.05f}, {0.58f, 0.52f},
+                             s < 0 ? 195.0f : -15.0f, s < 0 ? 145.0f : 35.0f, 6, 0.09f, false);
+        side.towardsDirection = 0.0f;
+        side.width = 0.14f;
+        AddStrandFan(head, side);
+    }
+    StrandFan b = Fan("beard", beard, {0, -0.22f}, {0.5f, 0.42f}, 200.0f, 340.0f, 11, 0.06f, false);
     b.tag = "Beard1";
-    b.towardsDirection = 0.6f;
-    b.width = 0.18f;
+    b.towardsDirection = 0.5f;
+    b.width = 0.13f;
     AddStrandFan(head, b);
     for (float s : {-1.0f, 1.0f}) {
         StrandFan m =
-            Fan(s < 0 ? "mustache_left" : "mustache_right", beard, {0, -0.27f}, {0.14f, 0.02f},
-                s < 0 ? 200.0f : -20.0f, s < 0 ? 160.0f : 20.0f, 3, 0.07f, false);
+            Fan(s < 0 ? "mustache_left" : "mustache_right", beard, {0, -0.28f}, {0.07f, 0.01f},
+                s < 0 ? 185.0f : -5.0f, s < 0 ? 175.0f : 5.0f, 2, 0.07f, false);
         m.tag = "Mustache";
-        m.direction = {s, -0.8f};
-        m.towardsDirection = 0.7f;
-        m.width = 0.12f;
+        m.direction = {s, -0.3f};
+        m.towardsDirection = 1.0f;
+        m.width = 0.085f;
         AddStrandFan(head, m);
     }
-    (void)look;
 }
-
 }  // namespace content

@@ -1,6 +1,7 @@
 #pragma once
-// The hair of each customer: the "HeadHairGroup" placeholder shapes (seen until the real strands
-// exist) and the strand placeholders, built under the head.
+// The hair of each customer, built under the head: the "HeadHairGroup" placeholder shapes (seen
+// until the real strands exist), the scalp the strands grow from, and the strand placeholders,
+// made in drawing order (back hair first). The stored haircuts style them (haircut_catalogue).
 #include "content/characters/character_look.h"
 #include "engine/scene/transform.h"
 

@@ -38,7 +38,7 @@ CharacterLook Lumi() {
     l.skin = pal::kSkin1;
     l.iris = pal::kIrisBlue;
     l.brow = pal::Darken(pal::kBlond, 0.3f);
-    l.cape = pal::kAccentPink;
+    l.cape = pal::Mix(pal::kAccentBlue, pal::kAccentPink, 0.5f);  // lavender: the chair is pink
     l.faceShape = FaceShape::kOval;
     l.faceRadii = {0.56f, 0.62f};
     l.eyeRadii = {0.125f, 0.15f};

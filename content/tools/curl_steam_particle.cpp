@@ -1,9 +1,11 @@
 #include "content/tools/curl_steam_particle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "content/art/palette.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/particle_system_renderer.h"
 #include "engine/render/material.h"
@@ -17,19 +19,26 @@ namespace {
 
 using engine::GameObject;
 
-// A round puff: full in the middle, fading smoothly to nothing at the rim.
+// A cartoon puff: a white cloud with a soft blue-grey edge, so the steam reads on the pale
+// mirror as well as on dark hair.
 std::shared_ptr<engine::Texture2D> MakePuffTexture() {
     constexpr int kSize = 32;
+    const engine::Color32 edge = palette::Mix(palette::kAccentBlue, palette::kTableRim, 0.55f);
     auto texture = std::make_shared<engine::Texture2D>(kSize, kSize);
     std::vector<engine::Color32> pixels(std::size_t(kSize * kSize));
+    auto smooth = [](float e0, float e1, float x) {
+        const float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
+        return t * t * (3.0f - 2.0f * t);
+    };
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
             const float dx = (float(x) + 0.5f) / kSize * 2.0f - 1.0f;
             const float dy = (float(y) + 0.5f) / kSize * 2.0f - 1.0f;
             const float r = std::sqrt(dx * dx + dy * dy);
-            const float a = r >= 1.0f ? 0.0f : (1.0f - r) * (1.0f - r) * (3.0f - 2.0f * (1.0f - r));
-            pixels[std::size_t(y * kSize + x)] =
-                engine::Color32(255, 255, 255, std::uint8_t(std::lround(255.0f * a)));
+            engine::Color32 c =
+                engine::Color32::Lerp(palette::kWhite, edge, smooth(0.45f, 0.8f, r));
+            c.a = std::uint8_t(std::lround(255.0f * (1.0f - smooth(0.78f, 1.0f, r))));
+            pixels[std::size_t(y * kSize + x)] = c;
         }
     texture->SetPixels32(pixels);
     texture->Apply();
@@ -52,10 +61,10 @@ GameObject* BuildCurlSteamParticle() {
     steam->emissionRate = 28.0f;
     steam->startLifetime = {0.5f, 0.9f};
     steam->startSpeed = {0.15f, 0.35f};
-    steam->startSize = {0.12f, 0.2f};
-    steam->startColor = engine::Color(1.0f, 1.0f, 1.0f, 0.75f);
+    steam->startSize = {0.16f, 0.26f};
+    steam->startColor = engine::Color(1.0f, 1.0f, 1.0f, 0.95f);
     steam->endColorTint = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
-    steam->endSizeFactor = 2.2f;
+    steam->endSizeFactor = 1.9f;
     steam->gravity = {0.0f, 0.5f, 0.0f};  // steam rises
     steam->shape = engine::ParticleShape::Sphere;
     steam->radius = 0.06f;

@@ -93,8 +93,9 @@ void Slot(ShapeBuilder& s, float z) {
 }
 
 void Glow(ShapeBuilder& s, float z) {
-    s.Ellipse({0.0f, 0.0f}, {0.7f, 0.48f}, pal::Lighten(pal::kMirrorFrame, 0.6f), z);
-    s.Ellipse({0.0f, 0.0f}, {0.58f, 0.39f}, pal::Lighten(pal::kMirrorFrame, 0.75f), z + 0.002f);
+    // Grown with its chosen tool (x 1.12) it still stops short of the neighbours on the table.
+    s.Ellipse({0.0f, 0.0f}, {0.6f, 0.44f}, pal::Lighten(pal::kMirrorFrame, 0.6f), z);
+    s.Ellipse({0.0f, 0.0f}, {0.5f, 0.36f}, pal::Lighten(pal::kMirrorFrame, 0.75f), z + 0.002f);
 }
 
 void SelectedMarker(ShapeBuilder& s, float z) {

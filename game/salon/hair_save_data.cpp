@@ -8,6 +8,8 @@ namespace game {
 
 namespace {
 
+constexpr float kWholeTolerance = 1e-3f;  // in hundredths
+
 void PutFloat(std::vector<std::uint8_t>& out, float f) {
     const auto bits = std::bit_cast<std::uint32_t>(f);
     for (int i = 0; i < 4; ++i)
@@ -128,9 +130,14 @@ void HairSaveData::WriteToBinary(std::vector<std::uint8_t>& out) const {
 }
 
 std::uint8_t HairSaveData::EncodeFactor(float value) {
-    // In float, as the game computes it: 1.3f x 100 is exactly 130 there.
-    const float scaled = value * 100.0f;
+    // In float, as the game computes it: 1.3f x 100 is exactly 130 there. A value read from a
+    // byte b is b / 100, which for some b (53, 59, 105, ...) multiplies back to a hair under b;
+    // the integer part would then store b - 1 and every load-and-save would shorten the strand.
+    // So a product within a thousandth of a whole number counts as that number.
+    float scaled = value * 100.0f;
     if (!std::isfinite(scaled) || std::fabs(scaled) > 1e9f) return 0;
+    const float nearest = std::round(scaled);
+    if (std::fabs(scaled - nearest) < kWholeTolerance) scaled = nearest;
     return std::uint8_t(std::int64_t(scaled) & 0xFF);
 }
 

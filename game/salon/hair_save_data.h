@@ -57,7 +57,8 @@ struct HairSaveData {
     // Appends this record's bytes.
     void WriteToBinary(std::vector<std::uint8_t>& out) const;
 
-    // The factor byte: integer part of value x 100, lowest 8 bits (2.56 wraps to 0).
+    // The factor byte: integer part of value x 100, lowest 8 bits (2.56 wraps to 0). What was
+    // read from a byte is written back as the same byte.
     static std::uint8_t EncodeFactor(float value);
 };
 

@@ -1,6 +1,7 @@
 #include "game/salon/save_hair.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/gui/gui.h"
 #include "engine/prefs/persistent_data.h"
+#include "engine/render/texture2d.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -22,6 +24,44 @@ namespace game {
 namespace {
 
 constexpr float kMaxStoredFactor = 0.96f;  // the atlas's last frames are kept for tools
+constexpr int kButtonWidth = 100, kButtonHeight = 30;
+
+// A rounded, deep blue face with a darker rim: white text on it reads on the pale salon wall.
+std::shared_ptr<engine::Texture2D> MakeButtonFace() {
+    const engine::Color32 face{0x2F, 0x7F, 0xC4, 255}, rim{0x1F, 0x5C, 0x93, 255};
+    constexpr float kCorner = 9.0f, kRim = 2.0f;
+    auto texture = std::make_shared<engine::Texture2D>(kButtonWidth, kButtonHeight);
+    std::vector<engine::Color32> pixels(std::size_t(kButtonWidth * kButtonHeight));
+    for (int y = 0; y < kButtonHeight; ++y)
+        for (int x = 0; x < kButtonWidth; ++x) {
+            // Distance outside the rounded rectangle (negative inside), at the pixel's centre.
+            const float px = float(x) + 0.5f, py = float(y) + 0.5f;
+            const float dx = std::max(
+                std::fabs(px - 0.5f * kButtonWidth) - (0.5f * kButtonWidth - kCorner), 0.0f);
+            const float dy = std::max(
+                std::fabs(py - 0.5f * kButtonHeight) - (0.5f * kButtonHeight - kCorner), 0.0f);
+            const float d = std::sqrt(dx * dx + dy * dy) - kCorner;
+            const float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
+            const float rimAmount = std::clamp(d + kRim + 0.5f, 0.0f, 1.0f);
+            engine::Color32 c = engine::Color32::Lerp(face, rim, rimAmount);
+            c.a = std::uint8_t(std::lround(255.0f * cover));
+            pixels[std::size_t(y * kButtonWidth + x)] = c;
+        }
+    texture->SetPixels32(pixels);
+    texture->Apply();
+    return texture;
+}
+
+const engine::GUIStyle& SaveButtonStyle() {
+    static const engine::GUIStyle style = [] {
+        engine::GUIStyle s;
+        s.fontSize = 18;
+        s.textColor = engine::Color::White();
+        s.background = MakeButtonFace();
+        return s;
+    }();
+    return style;
+}
 
 }  // namespace
 
@@ -124,7 +164,9 @@ bool SaveHair::SaveHaircut() {
 }
 
 void SaveHair::OnGUI() {
-    if (showSaveButton && engine::GUI::Button(engine::Rect(10, 10, 100, 30), "Save")) SaveHaircut();
+    if (showSaveButton && engine::GUI::Button(engine::Rect(10, 10, kButtonWidth, kButtonHeight),
+                                              "Save", SaveButtonStyle()))
+        SaveHaircut();
 }
 
 }  // namespace game

@@ -50,6 +50,33 @@ TEST(HairSaveDataTest, FactorsAreStoredAsHundredthsInOneByte) {
     }
 }
 
+// Loading a haircut and saving it unchanged must give the same bytes: b / 100 x 100 in float
+// lands a hair under b for some b, and a plain integer part would store b - 1.
+TEST(HairSaveDataTest, EveryFactorByteSurvivesReadingAndWritingAgain) {
+    std::vector<std::uint8_t> original;
+    for (int b = 0; b < 256; ++b) {
+        HairSaveData d = Record(std::to_string(b));
+        for (Color32* c : {&d.baseColor, &d.tipColor, &d.centerColor1, &d.centerColor2})
+            c->a = 255;  // reading makes colours opaque; that is not what is tested here
+        std::vector<std::uint8_t> one;
+        d.WriteToBinary(one);
+        const std::size_t at = 1 + d.name.size();
+        one[at] = std::uint8_t(b);                   // curl
+        one[at + 1] = std::uint8_t(255 - b);         // frizz
+        one[at + 2] = std::uint8_t(b == 0 ? 1 : b);  // length (0 is refused on reading)
+        original.insert(original.end(), one.begin(), one.end());
+    }
+    const HaircutFile file = HaircutFile::Parse(original);
+    ASSERT_TRUE(file.error.empty()) << file.error;
+    ASSERT_EQ(file.records.size(), 256u);
+    std::vector<std::uint8_t> again;
+    for (const HairSaveData& d : file.records)
+        d.WriteToBinary(again);
+    ASSERT_EQ(again.size(), original.size());
+    for (std::size_t i = 0; i < again.size(); ++i)
+        ASSERT_EQ(int(again[i]), int(original[i])) << "byte " << i;
+}
+
 TEST(HairSaveDataTest, ReadsBackWhatItWroteWithOpaqueColours) {
     std::vector<std::uint8_t> bytes;
     Record("Hair1_0").WriteToBinary(bytes);
