@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
         if (options.fixedDt <= 0.0f) options.fixedDt = 1.0f / 60.0f;
     }
     engine::InstallEngineSystems({.nullBackends = false});
-    if (!engine::Display::Open({.title = "Tress"}))
+    if (!engine::Display::Open(
+            {.title = "Tress", .width = options.windowWidth, .height = options.windowHeight}))
         engine::Log::Warning("[app] no window and no GL context: running without drawing");
 
     content::RegisterSounds();
