@@ -55,19 +55,13 @@ SalonFraming FrameSalon(float aspect) {
 }
 
 void SalonFramer::Start() {
-    // The radio's shelf belongs to the right side of the room.
     Transform* rig = transform();
-    const char* names[kLayers] = {"Main Camera", "CharacterStage",  "MirrorLayer", "RoomLeft",
-                                  "RoomRight",   "UseToolCollider", nullptr};
+    const char* names[kLayers] = {"Main Camera", "CharacterStage", "Mirror",          "RoomLeft",
+                                  "RoomRight",   "RadioShelf",     "UseToolCollider", nullptr};
     for (int i = 0; i < kLayers; ++i)
         if (names[i]) layers_[std::size_t(i)] = rig->Find(names[i]);
     if (engine::GameObject* wall = engine::GameObject::Find("Wall"))
         layers_[kWall] = wall->transform();
-    if (Transform* shelf = rig->Find("RadioShelf"))
-        if (Transform* right = rig->Find("RoomRight")) {
-            shelf->SetParent(right, false);
-            shelf->SetLocalPosition({-0.05f, 1.25f, 0.5f});
-        }
     Apply();
     Place(Vector2(0.0f));
 }
@@ -100,6 +94,9 @@ void SalonFramer::Place(Vector2 lean) {
     const float sideY = kSalonFloorLine;
     put(kLeft, {-f.sideX, sideY}, kWallDepth, 0.0f, f.sideScale);
     put(kRight, {f.sideX, sideY}, kWallDepth, 0.0f, f.sideScale);
+    // The radio's shelf hangs on the right side, between the picture and the bottles.
+    put(kRadio, Vector2(f.sideX - 0.05f * f.sideScale, sideY + 1.25f * f.sideScale), kWallDepth,
+        0.5f, f.sideScale);
     // The tool area covers the hair from just above the table to the view's top edge, and
     // never the table, whose fingers are the tools'.
     if (Transform* area = LayerAt(kToolArea)) {

@@ -37,7 +37,7 @@ inline constexpr float kSalonSideHeight = 2.75f;
 SalonFraming FrameSalon(float aspect);
 
 // Applies the framing to the scene's objects (found by name under "CameraHolder": "Main Camera",
-// "CharacterStage", "MirrorLayer", "RoomLeft", "RoomRight", "RadioShelf") whenever the screen
+// "CharacterStage", "Mirror", "RoomLeft", "RoomRight", "RadioShelf") whenever the screen
 // changes shape, and adds the parallax offset of the frame on top.
 class SalonFramer : public engine::Component {
 public:
@@ -56,7 +56,7 @@ private:
     void Apply();
     void Place(engine::Vector2 parallax);
 
-    enum Layer { kCamera, kStage, kMirror, kLeft, kRight, kToolArea, kWall, kLayers };
+    enum Layer { kCamera, kStage, kMirror, kLeft, kRight, kRadio, kToolArea, kWall, kLayers };
     engine::Transform* LayerAt(int which) const { return layers_[std::size_t(which)].Get(); }
 
     SalonFraming framing_;

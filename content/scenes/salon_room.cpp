@@ -59,7 +59,6 @@ void BuildWall(const std::shared_ptr<engine::Material>& material) {
 }
 
 void BuildMirror(Transform* rig, const std::shared_ptr<engine::Material>& material) {
-    GameObject* layer = GameObject::Create("MirrorLayer", rig);
     ShapeBuilder mirror;
     const Rim frameRim{0.07f, pal::Darken(pal::kMirrorFrame, 0.2f)};
     mirror.RimmedRoundedRect({0.0f, 0.0f}, {3.9f, 4.6f}, 1.1f,
@@ -71,7 +70,7 @@ void BuildMirror(Transform* rig, const std::shared_ptr<engine::Material>& materi
     mirror.Capsule({-1.35f, 0.95f}, {-0.95f, 1.35f}, 0.07f, pal::WithAlpha(pal::kWhite, 190),
                    -1.9f);
     mirror.Capsule({-1.45f, 0.45f}, {-1.3f, 0.6f}, 0.06f, pal::WithAlpha(pal::kWhite, 190), -1.9f);
-    Draw("Mirror", layer->transform(), mirror, material);
+    Draw("Mirror", rig, mirror, material);
 }
 
 // A window with its sash bars, a sunny street behind it and curtains tied back at its sides.

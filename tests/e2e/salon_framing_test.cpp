@@ -14,7 +14,9 @@
 #include "content/characters/register_characters.h"
 #include "content/scenes/salon_framing.h"
 #include "content/scenes/salon_scene.h"
+#include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
+#include "engine/platform/device_tilt.h"
 #include "engine/platform/headless_harness.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -148,6 +150,44 @@ INSTANTIATE_TEST_SUITE_P(ScreensAndCast, SalonFramingTest,
                              return std::to_string(s.width) + "x" + std::to_string(s.height) + "_" +
                                     std::string(std::get<1>(p.param));
                          });
+
+// In the salon, a lean moves the wall most, the mirror less and the customer least, the table
+// not at all; with a finger down nothing moves under it.
+TEST(SalonParallaxE2ETest, LayersShiftByTheirDepthAndHoldUnderAFinger) {
+    engine::HeadlessHarness harness;
+    game::SharedGameState::ResetForTests();
+    content::RegisterSalonScene();
+    engine::SceneManager::LoadScene(content::kSalonSceneName);
+    harness.StepSeconds(1.0f);
+    const char* layers[] = {"Wall", "Mirror", "CharacterStage", "ToolsTable"};
+    std::vector<Vector3> rest;
+    for (const char* name : layers)
+        rest.push_back(GameObject::Find(name)->transform()->position());
+    engine::DeviceTilt::SetOverride(Vector2(1.0f, 0.0f));
+    harness.StepSeconds(3.0f);
+    std::vector<float> moved;
+    for (std::size_t i = 0; i < std::size(layers); ++i)
+        moved.push_back(GameObject::Find(layers[i])->transform()->position().x - rest[i].x);
+    EXPECT_GT(moved[0], moved[1]);
+    EXPECT_GT(moved[1], moved[2]);
+    EXPECT_GT(moved[2], 0.0f);
+    EXPECT_EQ(moved[3], 0.0f);
+    EXPECT_LE(moved[0], 0.03f * 2.0f * engine::Camera::main()->orthographicSize);
+
+    // A finger goes down on the hair and the device swings the other way: the customer stays.
+    const Vector3 s = engine::Camera::main()->WorldToScreenPoint(
+        GameObject::Find("HeadCollider")->transform()->position());
+    engine::Input::QueueFingerDown(0, Vector2(s));
+    harness.Step(1);
+    const Vector3 held = GameObject::Find("CharacterStage")->transform()->position();
+    engine::DeviceTilt::SetOverride(Vector2(-1.0f, 0.0f));
+    harness.StepSeconds(1.0f);
+    EXPECT_EQ(GameObject::Find("CharacterStage")->transform()->position(), held);
+    engine::Input::QueueFingerUp(0, Vector2(s));
+    harness.StepSeconds(1.0f);
+    EXPECT_LT(GameObject::Find("CharacterStage")->transform()->position().x, held.x);
+    engine::DeviceTilt::SetOverride(std::nullopt);
+}
 
 // The rule itself on shapes the test screens do not cover: tall ones widen the view so the
 // tools fit, and even absurd sizes give a finite frame.
