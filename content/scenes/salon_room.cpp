@@ -31,14 +31,17 @@ GameObject* Draw(const char* name, Transform* parent, ShapeBuilder& shape,
 // Wallpaper, skirting and floor: the stripes scroll by as the rig slides to another page.
 void BuildWall(const std::shared_ptr<engine::Material>& material) {
     ShapeBuilder wall;
-    constexpr float kWide = 60.0f, kTop = 4.0f;
-    wall.RoundedRect({0.0f, 0.5f * (kTop + kFloorLine)}, {kWide, kTop - kFloorLine}, 0.0f,
-                     Fill(pal::Lighten(pal::kSalonWall, 0.06f), pal::kSalonWall), -3.0f);
-    // Soft wallpaper stripes, barely lighter than the wall: texture, not a pattern to look at.
-    const Color32 stripe = pal::Lighten(pal::kSalonWall, 0.22f);
-    for (float x = -0.5f * kWide; x < 0.5f * kWide; x += 0.8f)
-        wall.RoundedRect({x, 0.5f * (kTop + kFloorLine)}, {0.26f, kTop - kFloorLine}, 0.0f,
-                         pal::WithAlpha(stripe, 60), -2.99f);
+    constexpr float kWide = 60.0f, kTop = 4.0f, kStripe = 0.8f, kLight = 0.26f;
+    // The wallpaper: soft stripes barely lighter than the wall, texture rather than a pattern to
+    // look at. Laid side by side rather than over a plain wall, so each pixel is drawn once.
+    const Fill plain(pal::Lighten(pal::kSalonWall, 0.06f), pal::kSalonWall);
+    const Fill light(pal::Lighten(pal::kSalonWall, 0.14f), pal::Lighten(pal::kSalonWall, 0.09f));
+    const float midY = 0.5f * (kTop + kFloorLine), tall = kTop - kFloorLine;
+    for (float x = -0.5f * kWide; x < 0.5f * kWide; x += kStripe) {
+        wall.RoundedRect({x + 0.5f * kLight, midY}, {kLight, tall}, 0.0f, light, -3.0f);
+        wall.RoundedRect({x + kLight + 0.5f * (kStripe - kLight), midY}, {kStripe - kLight, tall},
+                         0.0f, plain, -3.0f);
+    }
     // The floor: mint boards that run towards the back, so the room has a depth.
     const Color32 board = pal::kFloor, seam = pal::Darken(pal::kFloor, 0.12f);
     constexpr float kFloorBottom = -1.2f;
