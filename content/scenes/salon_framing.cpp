@@ -63,7 +63,7 @@ void SalonFramer::Start() {
     if (engine::GameObject* wall = engine::GameObject::Find("Wall"))
         layers_[kWall] = wall->transform();
     Apply();
-    Place(Vector2(0.0f));
+    Place(placed_);
 }
 
 void SalonFramer::Apply() {
@@ -113,10 +113,19 @@ void SalonFramer::Place(Vector2 lean) {
 }
 
 void SalonFramer::LateUpdate() {
-    if (engine::Screen::width() != width_ || engine::Screen::height() != height_) Apply();
+    bool moved = false;
+    if (engine::Screen::width() != width_ || engine::Screen::height() != height_) {
+        Apply();
+        moved = true;
+    }
     const bool fingerDown = engine::Input::touchCount() > 0;
     parallax_.Step(engine::DeviceTilt::Read(), fingerDown, engine::Time::deltaTime());
-    Place(parallax_.offset());
+    // Only a real change moves the layers: a moved stage makes the whole head of hair skin
+    // again, which a still frame must not pay for.
+    if (moved || parallax_.offset() != placed_) {
+        placed_ = parallax_.offset();
+        Place(placed_);
+    }
 }
 
 }  // namespace content

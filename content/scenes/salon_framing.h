@@ -62,6 +62,7 @@ private:
     SalonFraming framing_;
     SalonParallax parallax_;
     std::array<engine::Ref<engine::Transform>, kLayers> layers_{};  // found once, in Start
+    engine::Vector2 placed_{0.0f};  // the parallax offset the layers were last placed for
     int width_ = 0, height_ = 0;
 };
 

@@ -16,6 +16,8 @@ void SalonParallax::Step(std::optional<engine::Vector2> lean, bool fingerDown, f
     // Frame-rate independent easing; a long hitch (dt clamped) still only closes the gap.
     const float k = 1.0f - std::exp(-std::min(dt, 0.25f) / kEaseSeconds);
     offset_ += (target - offset_) * k;
+    // Within a thousandth of a pixel the room comes to rest, so still frames cost nothing.
+    if (glm::length(target - offset_) < 1e-4f) offset_ = target;
 }
 
 }  // namespace content
