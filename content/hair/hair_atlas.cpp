@@ -185,21 +185,20 @@ void DrawFrizz(HairAtlas& atlas, int cellX, int cellY, float f) {
     Composite(atlas, cellX, cellY, strand, 1.0f);
 }
 
-// Stubble column k: short bristles that grow taller with k (regrowth), in a strip 32 pixels tall.
+// Stubble column k, in a strip 32 pixels tall: one short, soft, rounded bristle tuft at the root
+// that stands taller with k (regrowth). On screen a stubble ribbon is a narrow dash at its root,
+// so detail across the cell is lost; a solid tuft makes each shaved strand a dark dot of stubble
+// along the hairline. Drawn darker than the strands, so stubble of any hair colour shows on light
+// and on dark skin.
 void DrawStubble(HairAtlas& atlas, int column) {
     const float W = HairAtlas::kCellWidth, H = float(HairAtlas::kStubbleHeight);
     const float grown = std::min(float(column) / 10.0f, 1.0f);
-    Layer bristles{int(W), int(H)};
-    const int count = 6;
-    for (int n = 0; n < count; ++n) {
-        // Kept off the cell's left and right edges, so the texel at (0, 0) stays clear.
-        const float x =
-            5.0f + (W - 10.0f) * (float(n) + 0.5f) / float(count) + 2.0f * (Hash(n, 5) - 0.5f);
-        const float top = 3.0f + (H - 7.0f) * grown * (0.7f + 0.3f * Hash(n, 6));
-        const float lean = 3.0f * (Hash(n, 7) - 0.5f) * grown;
-        bristles.Segment(Vector2(x, 1.5f), Vector2(x + lean, 1.5f + top), 1.8f, 1.2f);
-    }
-    Composite(atlas, column * HairAtlas::kCellWidth, 0, bristles, 0.9f);
+    // Kept off the cell's sides, so the texel at (0, 0) and the neighbouring columns stay clear.
+    const float r = 0.28f * W;
+    const float top = 5.0f + (H - 14.0f) * grown;
+    Layer tuft{int(W), int(H)};
+    tuft.Segment(Vector2(0.5f * W, 6.0f), Vector2(0.5f * W, std::max(top, 6.0f)), r, 0.6f * r);
+    Composite(atlas, column * HairAtlas::kCellWidth, 0, tuft, 0.55f);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "content/sounds/register_sounds.h"
 #include "content/sounds/sound_names.h"
 #include "content/tools/curl_steam_particle.h"
+#include "content/tools/paint_page.h"
 #include "content/tools/tools_table_layout.h"
 #include "content/tools/wash_effects.h"
 #include "engine/audio/audio_clip.h"
@@ -128,6 +129,7 @@ void BuildSalonScene() {
     BuildTable(material);
     AddScissorsObjects();
     AddCurlSteamParticle();
+    AddSprayColorParticle();
     AddBlowdryParticles();
 
     // The character hangs on the stage under the rig, so it rides along with the camera.

@@ -5,6 +5,8 @@
 #include "content/accessories/accessory_box.h"
 #include "content/art/palette.h"
 #include "content/art/shape_builder.h"
+#include "content/tools/hair_amount_models.h"
+#include "content/tools/paint_page.h"
 #include "content/tools/shower_objects.h"
 #include "content/tools/tool_models.h"
 #include "content/tools/wash_tool_models.h"
@@ -178,9 +180,14 @@ void AddToolsTable(const std::shared_ptr<engine::Material>& material) {
                             tool_models::ShowerHead, material),
                     wash, material);
 
-    GameObject* grow = Page("GrowAndShavePage", table, s, false);
+    GameObject* grow = Page("GrowAndShavePage", table, s, true);
+    grow->GetComponent<game::ToolGroupTools>()->defaultTool = game::kGrow;
     const char* growSlots[] = {"GrowTonicSpace", "ShaverSpace", "RazorSpace"};
     AddSlots(growSlots, 3, grow->transform(), material);
+    Transform* gt = grow->transform();
+    AddTool("GrowTonic", gt, -kToolSpacing, game::kGrow, tool_models::GrowTonic, material);
+    AddTool("Shaver", gt, 0.0f, game::kShave, tool_models::Shaver, material);
+    AddTool("Razor", gt, kToolSpacing, game::kRazor, tool_models::Razor, material);
 
     GameObject* styling = Page("StylingPage", table, 0.0f, true);
     styling->GetComponent<game::ToolGroupTools>()->defaultTool = game::kComb;
@@ -191,10 +198,7 @@ void AddToolsTable(const std::shared_ptr<engine::Material>& material) {
     AddTool("FrizzTool", st, kToolSpacing, game::kFrizz, tool_models::FrizzTool, material);
     AddTool("Scissors", st, 2.0f * kToolSpacing, game::kCut, tool_models::Scissors, material);
 
-    GameObject* paint = Page("PaintPage", table, -s, false);
-    const char* paintSlots[] = {"PaintCanSpace1", "PaintCanSpace2", "PaintCanSpace3",
-                                "PaintCanSpace4"};
-    AddSlots(paintSlots, 4, paint->transform(), material);
+    AddPaintPage(table, -s, material);
 
     GameObject* box = Page("AccessoryPage", table, -2.0f * s, false);
     AddAccessoryBoxSpace(box->transform(), material);

@@ -1,5 +1,6 @@
 #include "game/salon/custom_line_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -128,6 +129,8 @@ void CustomLineRenderer::SetShavedFrame(int frame) {
             out[v] = Vector2(0.0f);
         return;
     }
+    // Hair shaved and regrown many times asks for frames past the strip: it keeps the last.
+    frame = std::clamp(frame, 0, kStubbleFrames - 1);
     const float left = float(frame) * kCellWidth;
     const float right = float(frame + 1) * kCellWidth;
     for (int j = 0; j < vertexCount; ++j) {

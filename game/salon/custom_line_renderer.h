@@ -27,6 +27,7 @@ public:
     static constexpr float kCellWidth = 1.0f / 32.0f;
     static constexpr float kCellHeight = 1.0f / 8.0f;
     static constexpr int kFrameCount = 128;
+    static constexpr int kStubbleFrames = 32;  // one strip column each
 
     CustomLineRenderer();
 

@@ -5,7 +5,11 @@
 #include "game/tools/tool_comb.h"
 #include "game/tools/tool_curl.h"
 #include "game/tools/tool_frizz.h"
+#include "game/tools/tool_grow.h"
+#include "game/tools/tool_paint.h"
+#include "game/tools/tool_razor.h"
 #include "game/tools/tool_shampoo.h"
+#include "game/tools/tool_shave.h"
 #include "game/tools/tool_shower.h"
 #include "game/tools/tool_straighten.h"
 #include "game/tools/tool_towel.h"
@@ -33,7 +37,7 @@ std::unique_ptr<ToolImplementation> ToolOperationTable::Make(ActiveTool tool) {
         case kStraighten:
             return New<ToolStraighten>();
         case kColor:
-            return New<ToolImplementation>();
+            return New<ToolPaint>();
         case kShower:
             return New<ToolShower>();
         case kCut:
@@ -41,11 +45,11 @@ std::unique_ptr<ToolImplementation> ToolOperationTable::Make(ActiveTool tool) {
         case kBlowDry:
             return New<ToolBlowdry>();
         case kGrow:
-            return New<ToolImplementation>();
+            return New<ToolGrow>();
         case kFrizz:
             return New<ToolFrizz>();
         case kShave:
-            return New<ToolImplementation>();
+            return New<ToolShave>();
         case kShampoo:
             return New<ToolShampoo>();
         case kCamera:
@@ -53,7 +57,7 @@ std::unique_ptr<ToolImplementation> ToolOperationTable::Make(ActiveTool tool) {
         case kTowel:
             return New<ToolTowel>();
         case kRazor:
-            return New<ToolImplementation>();
+            return New<ToolRazor>();
     }
     return nullptr;
 }

@@ -78,12 +78,13 @@ Targets Scout() {
             h.customLineRenderer->m_Points[std::size_t(i)].position);
     };
     t.bow = Screen(point(13) - Vector3(0.0f, kLift, 0.0f));
-    // Across the strand at point 4, from outside the head inwards.
+    // Across the strand at point 4, from outside the head inwards, starting well clear of the
+    // bow whatever idle pose the head has taken by then (putting a tool away re-picks it).
     const Vector3 along = engine::Normalized(point(5) - point(3));
     const Vector3 across{along.y, -along.x, 0.0f};
     const Vector3 p4 = point(4);
     const Vector3 out = across.x < 0.0f ? across : -across;
-    t.cutFrom = Screen(p4 + 0.35f * out);
+    t.cutFrom = Screen(p4 + 0.6f * out);
     t.cutTo = Screen(p4 - 0.3f * out);
     const Vector3 face = GameObject::Find("face")->transform()->position();
     t.glasses = Screen(face + Vector3(0.0f, 0.12f - kLift, 0.0f));

@@ -111,7 +111,7 @@ TEST(ToolsTableE2ETest, PickPageComeBackAndDragTheScissorsOntoTheHair) {
 
     salon.Flick(-160.0f);  // the strip follows the mouse: the page to the right comes in
     EXPECT_EQ(salon.table->currentPage, styling - 1);
-    EXPECT_EQ(Active(), game::kNoTool) << "the grow and shave page has no tools yet";
+    EXPECT_EQ(Active(), game::kGrow) << "the grow and shave page hands out the tonic first";
     EXPECT_NEAR(salon.table->cameraHolder->transform()->position().x, content::kToolsPageSpacing,
                 0.02f);
     salon.Flick(160.0f);
@@ -234,9 +234,10 @@ TEST(ToolsTableE2ETest, AMouseSessionPagesTheDrawnTable) {
     const engine::Color32 styling = picture->GetPixel(dotAt(2), dotY);
     EXPECT_GT(grow.r, grow.g + 60) << "pink indicator";
     EXPECT_LT(std::abs(int(styling.r) - int(styling.b)), 30) << "plain grey-blue dot";
-    // Its tools are still to come: the middle shows a space's soft pad, no tool.
-    const engine::Color32 pad = picture->GetPixel(picture->width() / 2, int((2.6f - 1.6f) * unit));
-    EXPECT_GT(std::min({pad.r, pad.g, pad.b}), 200);
+    // Its middle shows the shaver's blue body.
+    const engine::Color32 shaver =
+        picture->GetPixel(picture->width() / 2, int((2.6f - 1.6f) * unit));
+    EXPECT_GT(int(shaver.b), int(shaver.r) + 40) << "the shaver lies in the middle";
 }
 
 }  // namespace
