@@ -115,13 +115,14 @@ void Window(ShapeBuilder& s, Vector2 at) {
     const Color32 curtain = pal::Lighten(pal::kAccentPink, 0.25f);
     for (float side : {-1.0f, 1.0f}) {
         const float cx = at.x + side * 0.82f;
-        const Vector2 drape[] = {
-            {cx - 0.16f, top + 0.12f},        {cx + 0.16f, top + 0.12f},
-            {cx + 0.08f * side, at.y - 0.1f}, {cx + 0.14f * side, bottom},
-            {cx - 0.14f * side, bottom},      {cx - 0.04f * side, at.y - 0.1f}};
+        // Gathered at a tie-back towards the outside, falling wider to the sill.
+        const float tie = cx + 0.05f * side, mid = at.y - 0.1f;
+        const Vector2 drape[] = {{cx - 0.16f, top + 0.12f}, {tie - 0.06f, mid},
+                                 {cx - 0.15f, bottom},      {cx + 0.15f, bottom},
+                                 {tie + 0.06f, mid},        {cx + 0.16f, top + 0.12f}};
         s.RimmedPolygon(drape, Fill(curtain, pal::kAccentPink),
                         Rim{0.03f, pal::Darken(pal::kAccentPink, 0.2f)}, -2.45f);
-        s.Circle({cx + 0.04f * side, at.y - 0.1f}, 0.05f, pal::kMirrorFrame, -2.44f);
+        s.Circle({tie, mid}, 0.05f, pal::kMirrorFrame, -2.44f);
     }
     s.RoundedRect({at.x, top + 0.15f}, {1.95f, 0.07f}, 0.035f, pal::Darken(pal::kMirrorFrame, 0.1f),
                   -2.43f);  // the curtain rail
@@ -163,17 +164,18 @@ void Plant(ShapeBuilder& s, Vector2 at, float size) {
                         -2.6f);
 }
 
-void Picture(ShapeBuilder& s, Vector2 at) {
+void Picture(ShapeBuilder& s, Vector2 at, float k) {
     const Color32 frame = pal::Darken(pal::kMirrorFrame, 0.05f);
-    s.RimmedRoundedRect(at, {0.95f, 0.75f}, 0.1f, frame, Rim{0.03f, pal::Darken(frame, 0.25f)},
-                        -2.6f);
-    s.RoundedRect(at, {0.75f, 0.55f}, 0.05f,
+    s.RimmedRoundedRect(at, Vector2(0.95f, 0.75f) * k, 0.1f * k, frame,
+                        Rim{0.03f, pal::Darken(frame, 0.25f)}, -2.6f);
+    s.RoundedRect(at, Vector2(0.75f, 0.55f) * k, 0.05f * k,
                   Fill(pal::Lighten(pal::kAccentBlue, 0.6f), pal::kWhite), -2.58f);
     // A sun over two round hills.
-    s.Circle(at + Vector2(0.18f, 0.1f), 0.1f, pal::kMirrorFrame, -2.57f);
-    s.Ellipse(at + Vector2(-0.15f, -0.27f), {0.35f, 0.22f}, pal::Lighten(pal::kAccentGreen, 0.15f),
-              -2.56f);
-    s.Ellipse(at + Vector2(0.2f, -0.3f), {0.3f, 0.17f}, pal::kAccentGreen, -2.555f);
+    s.Circle(at + Vector2(0.18f, 0.1f) * k, 0.1f * k, pal::kMirrorFrame, -2.57f);
+    s.Ellipse(at + Vector2(-0.15f, -0.17f) * k, Vector2(0.22f, 0.1f) * k,
+              pal::Lighten(pal::kAccentGreen, 0.15f), -2.56f);
+    s.Ellipse(at + Vector2(0.18f, -0.19f) * k, Vector2(0.19f, 0.08f) * k, pal::kAccentGreen,
+              -2.555f);
 }
 
 // Bottles of shampoo and lotion on a shelf, with a small plant at the end.
@@ -211,7 +213,7 @@ Transform* AddSalonRoom(Transform* rig, const std::shared_ptr<engine::Material>&
     Draw("RoomLeft", rig, left, material);
 
     ShapeBuilder right;
-    Picture(right, {0.45f, 2.33f});
+    Picture(right, {0.45f, 2.42f}, 0.8f);
     BottleShelf(right, {0.0f, 0.45f});
     Draw("RoomRight", rig, right, material);
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
 #include <cstdio>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -39,7 +41,8 @@ inline Run RunTress(const std::string& args) {
 inline std::filesystem::path TestFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     auto dir = std::filesystem::path(::testing::TempDir()) /
-               (std::string("tress-") + info->test_suite_name() + "-" + info->name());
+               (std::string("tress-") + info->test_suite_name() + "-" + info->name() + "-" +
+                std::to_string(::getpid()));  // runs of other checkouts must not share it
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
