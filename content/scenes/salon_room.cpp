@@ -33,18 +33,15 @@ void BuildWall(const std::shared_ptr<engine::Material>& material) {
     ShapeBuilder wall;
     constexpr float kWide = 60.0f, kTop = 4.0f, kStripe = 0.8f, kLight = 0.26f;
     // The wallpaper: soft stripes barely lighter than the wall, texture rather than a pattern to
-    // look at. Laid side by side rather than over a plain wall, so each pixel is drawn once.
-    const Fill plain(pal::Lighten(pal::kSalonWall, 0.06f), pal::kSalonWall);
+    // look at. The wall between them is the camera's clear colour: a full-screen layer drawn
+    // again over the clear would cost a software rasteriser a fifth of its frame.
     const Fill light(pal::Lighten(pal::kSalonWall, 0.14f), pal::Lighten(pal::kSalonWall, 0.09f));
     const float midY = 0.5f * (kTop + kFloorLine), tall = kTop - kFloorLine;
-    for (float x = -0.5f * kWide; x < 0.5f * kWide; x += kStripe) {
+    for (float x = -0.5f * kWide; x < 0.5f * kWide; x += kStripe)
         wall.RoundedRect({x + 0.5f * kLight, midY}, {kLight, tall}, 0.0f, light, -3.0f);
-        wall.RoundedRect({x + kLight + 0.5f * (kStripe - kLight), midY}, {kStripe - kLight, tall},
-                         0.0f, plain, -3.0f);
-    }
     // The floor: mint boards that run towards the back, so the room has a depth.
     const Color32 board = pal::kFloor, seam = pal::Darken(pal::kFloor, 0.12f);
-    constexpr float kFloorBottom = -1.2f;
+    constexpr float kFloorBottom = -1.0f;  // just under the table's edge, no further
     wall.RoundedRect({0.0f, 0.5f * (kFloorLine + kFloorBottom)}, {kWide, kFloorLine - kFloorBottom},
                      0.0f, Fill(pal::Lighten(board, 0.08f), board), -2.98f);
     for (float x = -0.5f * kWide; x < 0.5f * kWide; x += 0.7f) {
