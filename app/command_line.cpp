@@ -79,6 +79,13 @@ const std::vector<OptionSpec>& Specs() {
              o.dataDir = v;
              return true;
          }},
+        {"--pictures-dir", "DIR",
+         "keep the photo booth's photos in DIR/Tress instead of the pictures folder",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return false;
+             o.picturesDir = v;
+             return true;
+         }},
         {"--script", "FILE", "play the input script FILE in a fixed-step offscreen run",
          [](Options& o, const std::string& v) {
              if (v.empty()) return false;

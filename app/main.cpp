@@ -11,8 +11,8 @@
 #include "app/sound_check.h"
 #include "content/scenes/first_scene.h"
 #include "content/scenes/loader_scene.h"
-#include "content/scenes/plain_start_screen.h"
 #include "content/scenes/salon_scene.h"
+#include "content/scenes/start_screen.h"
 #include "content/services/register_services.h"
 #include "content/sounds/register_sounds.h"
 #include "content/test_scene/test_scene.h"
@@ -24,6 +24,7 @@
 #include "engine/platform/engine_systems.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/platform/input_script.h"
+#include "engine/platform/pictures_folder.h"
 #include "engine/prefs/persistent_data.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     if (!options.dumpHaircutPath.empty()) return app::DumpHaircut(options.dumpHaircutPath);
 
     if (!options.dataDir.empty()) engine::PersistentData::SetPath(options.dataDir);
+    if (!options.picturesDir.empty()) engine::PicturesFolder::SetPath(options.picturesDir);
     engine::Random::Seed(options.seed.value_or(1));
     if (options.soundCheck) return app::RunSoundCheck(options.soundClip);
 
@@ -75,7 +77,7 @@ int main(int argc, char** argv) {
     content::RegisterLoaderScene();
     content::RegisterServices();
     content::RegisterFirstScene();
-    content::RegisterPlainStartScreen();
+    content::RegisterStartScreen();
     game::SaveHair::developerSwitch = options.showSaveButton;
     if (!options.character.empty()) {
         // Until the portraits choose, a developer names the character; its haircut is <name>1.

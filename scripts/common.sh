@@ -8,6 +8,7 @@ PACKAGES=(
   cmake g++ make pkg-config clang-format
   libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libopenal-dev libstb-dev libglm-dev nlohmann-json3-dev
+  libpng-dev libjpeg62-turbo-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-sil-andika fonts-quicksand
 )
