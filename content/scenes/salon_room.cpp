@@ -5,6 +5,7 @@
 #include "content/scenes/salon_framing.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
+#include "game/salon/shared_game_state.h"
 
 namespace content {
 
@@ -74,13 +75,22 @@ void BuildMirror(Transform* rig, const std::shared_ptr<engine::Material>& materi
 }
 
 // A window with its sash bars, a sunny street behind it and curtains tied back at its sides.
+// The street outside wears the light the shop-front clock last gave it (the time of day); until
+// the clock has run, a sunny day.
+Color32 Outdoors(Color32 c) {
+    const engine::Color light = game::SharedGameState::Instance().outdoorColor;
+    if (!(light.a > 0.0f)) return c;
+    return Color32(engine::Color(c) * engine::Color(light.r, light.g, light.b, 1.0f));
+}
+
 void Window(ShapeBuilder& s, Vector2 at) {
     const Color32 frame = pal::kWhite, frameRim = pal::Darken(pal::kWallTrim, 0.1f);
     s.RimmedRoundedRect(at, {1.7f, 1.45f}, 0.22f, frame, Rim{0.04f, frameRim}, -2.6f);
     const Vector2 glass{1.46f, 1.2f};
     const float top = at.y + 0.5f * glass.y, bottom = at.y - 0.5f * glass.y;
     s.RoundedRect(at, glass, 0.14f,
-                  Fill(pal::Lighten(pal::kAccentBlue, 0.45f), pal::Lighten(pal::kAccentBlue, 0.7f)),
+                  Fill(Outdoors(pal::Lighten(pal::kAccentBlue, 0.45f)),
+                       Outdoors(pal::Lighten(pal::kAccentBlue, 0.7f))),
                   -2.58f);
     // Across the street: houses in soft colours with their windows, a tree, the pavement.
     const Color32 houses[] = {pal::Lighten(pal::kAccentPink, 0.45f),
@@ -90,22 +100,24 @@ void Window(ShapeBuilder& s, Vector2 at) {
     float x = at.x - 0.68f;
     for (int i = 0; i < 3; ++i) {
         const Vector2 c{x + 0.5f * widths[i], bottom + 0.16f + 0.5f * heights[i]};
-        s.RoundedRect(c, {widths[i], heights[i]}, 0.06f, houses[i], -2.56f);
+        s.RoundedRect(c, {widths[i], heights[i]}, 0.06f, Outdoors(houses[i]), -2.56f);
         const Vector2 roof[] = {{c.x - 0.5f * widths[i] - 0.03f, c.y + 0.5f * heights[i]},
                                 {c.x + 0.5f * widths[i] + 0.03f, c.y + 0.5f * heights[i]},
                                 {c.x, c.y + 0.5f * heights[i] + 0.16f}};
-        s.Polygon(roof, pal::Lighten(pal::kWallTrim, 0.1f), -2.555f);
+        s.Polygon(roof, Outdoors(pal::Lighten(pal::kWallTrim, 0.1f)), -2.555f);
         for (float dx : {-0.1f, 0.1f})
             s.RoundedRect({c.x + dx, c.y + 0.08f}, {0.1f, 0.12f}, 0.03f,
-                          pal::Lighten(pal::kAccentBlue, 0.55f), -2.55f);
+                          Outdoors(pal::Lighten(pal::kAccentBlue, 0.55f)), -2.55f);
         x += widths[i];
     }
-    s.Circle({at.x + 0.45f, bottom + 0.52f}, 0.2f, pal::Lighten(pal::kAccentGreen, 0.2f), -2.54f);
+    s.Circle({at.x + 0.45f, bottom + 0.52f}, 0.2f, Outdoors(pal::Lighten(pal::kAccentGreen, 0.2f)),
+             -2.54f);
     s.Capsule({at.x + 0.45f, bottom + 0.16f}, {at.x + 0.45f, bottom + 0.4f}, 0.03f,
-              pal::Mix(pal::kChestnut, pal::kWhite, 0.3f), -2.545f);
-    s.RoundedRect({at.x, bottom + 0.08f}, {glass.x, 0.16f}, 0.06f, pal::Lighten(pal::kGrey, 0.3f),
-                  -2.53f);
-    s.Circle({at.x - 0.45f, top - 0.2f}, 0.1f, pal::Lighten(pal::kMirrorFrame, 0.3f), -2.56f);
+              Outdoors(pal::Mix(pal::kChestnut, pal::kWhite, 0.3f)), -2.545f);
+    s.RoundedRect({at.x, bottom + 0.08f}, {glass.x, 0.16f}, 0.06f,
+                  Outdoors(pal::Lighten(pal::kGrey, 0.3f)), -2.53f);
+    s.Circle({at.x - 0.45f, top - 0.2f}, 0.1f, Outdoors(pal::Lighten(pal::kMirrorFrame, 0.3f)),
+             -2.56f);
     // Sash bars, then the curtains over the frame's sides.
     s.RoundedRect(at, {0.06f, glass.y}, 0.03f, frame, -2.5f);
     s.RoundedRect(at, {glass.x, 0.06f}, 0.03f, frame, -2.5f);

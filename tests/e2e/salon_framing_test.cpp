@@ -189,6 +189,33 @@ TEST(SalonParallaxE2ETest, LayersShiftByTheirDepthAndHoldUnderAFinger) {
     engine::DeviceTilt::SetOverride(std::nullopt);
 }
 
+// The window's street wears the light the shop-front clock last gave the street; the room's own
+// things (frame, curtains, lamp, plant) keep their colours.
+TEST(SalonRoomTest, TheWindowsStreetWearsTheClocksLight) {
+    const auto leftSide = [](engine::Color light) {
+        engine::HeadlessHarness harness;
+        game::SharedGameState::ResetForTests();
+        game::SharedGameState::Instance().outdoorColor = light;
+        content::RegisterSalonScene();
+        engine::SceneManager::LoadScene(content::kSalonSceneName);
+        harness.Step(1);
+        return GameObject::Find("RoomLeft")->GetComponent<engine::MeshFilter>()->mesh->colors32;
+    };
+    const auto day = leftSide(engine::Color(0, 0, 0, 0));  // the clock never ran: a sunny day
+    const auto night = leftSide(engine::Color(0.3f, 0.35f, 0.6f, 1.0f));
+    ASSERT_EQ(day.size(), night.size());
+    int darker = 0, same = 0;
+    for (std::size_t i = 0; i < day.size(); ++i) {
+        if (night[i] == day[i])
+            ++same;
+        else if (night[i].r < day[i].r && night[i].g < day[i].g)
+            ++darker;
+    }
+    EXPECT_GT(darker, 40);
+    EXPECT_GT(same, 200);
+    EXPECT_EQ(darker + same, int(day.size()));
+}
+
 // The rule itself on shapes the test screens do not cover: tall ones widen the view so the
 // tools fit, and even absurd sizes give a finite frame.
 TEST(SalonFramingRuleTest, NarrowScreensWidenTheViewAndBrokenSizesStayFinite) {
