@@ -2,7 +2,7 @@
 // The salon's framing: where the camera, the customer, the mirror and the room's two sides go for
 // a screen of a given shape. The table strip is fixed in the world (its top at y -0.95, the view's
 // bottom at -2.6); the rule widens the view until the five tools of a page fit across it, and
-// sizes the customer with the view's height so that head and hair fill well over a third of the
+// sizes the customer with the view's height so that head and hair fill at least 40 % of the
 // screen on every shape, from 4:3 tablets to 19.5:9 phones.
 #include <array>
 
