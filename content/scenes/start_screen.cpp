@@ -14,6 +14,7 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/physics/box_collider.h"
+#include "engine/platform/installed_data.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -244,7 +245,8 @@ void BuildStartScreen() {
 void RegisterStartScreen() {
     // The portraits' haircuts are data files.
     static bool folderAdded = false;
-    if (!folderAdded) engine::Resources::AddSearchFolder(TRESS_CONTENT_DATA_DIR);
+    if (!folderAdded && !engine::InstalledData::Folder().empty())
+        engine::Resources::AddSearchFolder(engine::InstalledData::Folder());
     folderAdded = true;
     RegisterCharacters();
     RegisterStreetObjects();

@@ -40,9 +40,10 @@ inline Run RunTress(const std::string& args) {
 // A folder of its own for the running test, made empty.
 inline std::filesystem::path TestFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    // The process id too: other checkouts on the machine run the same tests at the same time.
     auto dir = std::filesystem::path(::testing::TempDir()) /
                (std::string("tress-") + info->test_suite_name() + "-" + info->name() + "-" +
-                std::to_string(::getpid()));  // runs of other checkouts must not share it
+                std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
