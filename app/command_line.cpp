@@ -58,6 +58,17 @@ const std::vector<OptionSpec>& Specs() {
                  return false;
              }
          }},
+        {"--window", "WxH", "open a window of W by H pixels (default 1280x800)",
+         [](Options& o, const std::string& v) {
+             const std::size_t x = v.find('x');
+             long long w, h;
+             if (x == std::string::npos || !ParseInt(v.substr(0, x), 64, 8192, w) ||
+                 !ParseInt(v.substr(x + 1), 64, 8192, h))
+                 return false;
+             o.windowWidth = int(w);
+             o.windowHeight = int(h);
+             return true;
+         }},
         {"--seed", "N", "seed the random generator",
          [](Options& o, const std::string& v) {
              long long n;

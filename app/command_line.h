@@ -11,6 +11,7 @@ struct Options {
     bool version = false;
     int frames = 0;        // 0 = run until the window closes
     float fixedDt = 0.0f;  // 0 = real time
+    int windowWidth = 1280, windowHeight = 800;
     std::optional<unsigned> seed;
     std::string dataDir;
     std::string picturesDir;      // where kept photos go ("" = the desktop's pictures folder)

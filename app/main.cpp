@@ -90,7 +90,8 @@ int main(int argc, char** argv) {
     content::HairAtlas::PrepareInBackground();
     content::PrepareSoundsInBackground();
     engine::InstallEngineSystems({.nullBackends = false});
-    if (!engine::Display::Open({.title = "Tress"}))
+    if (!engine::Display::Open(
+            {.title = "Tress", .width = options.windowWidth, .height = options.windowHeight}))
         engine::Log::Warning("[app] no window and no GL context: running without drawing");
 
     content::RegisterSounds();

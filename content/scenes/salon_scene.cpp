@@ -8,6 +8,7 @@
 #include "content/characters/register_characters.h"
 #include "content/characters/voices.h"
 #include "content/hair/hair_material.h"
+#include "content/scenes/salon_room.h"
 #include "content/scenes/salon_way_home.h"
 #include "content/scenes/scissors_objects.h"
 #include "content/sounds/register_sounds.h"
@@ -51,53 +52,11 @@ GameObject* Node(const char* name, Transform* parent = nullptr, Vector3 at = Vec
     return g;
 }
 
-// Draws a finished shape on its own object.
-GameObject* Draw(const char* name, Transform* parent, ShapeBuilder& shape,
-                 const std::shared_ptr<engine::Material>& material, Vector3 at = Vector3(0.0f)) {
-    GameObject* g = Node(name, parent, at);
-    g->AddComponent<engine::MeshFilter>()->mesh = shape.Finish(name);
-    g->AddComponent<engine::MeshRenderer>()->material = material;
-    return g;
-}
-
 GameObject* Area(const char* name, Transform* parent, Vector3 at, Vector3 size, int layer = 0) {
     GameObject* g = Node(name, parent, at);
     g->SetLayer(layer);
     g->AddComponent<engine::BoxCollider>(Vector3(0.0f), size);
     return g;
-}
-
-void BuildBackdrop(Transform* rig, const std::shared_ptr<engine::Material>& material) {
-    // The wall and floor stay put while the rig slides along the table. The wall itself is the
-    // camera's clear colour: a full-screen layer drawn again over the clear would cost a software
-    // rasteriser a fifth of its frame.
-    ShapeBuilder wall;
-    wall.RoundedRect({0.0f, -1.0f}, {60.0f, 0.22f}, 0.08f, pal::kWallTrim, -2.95f);
-    wall.RoundedRect({0.0f, -2.2f}, {60.0f, 2.2f}, 0.0f,
-                     Fill(pal::kFloor, pal::Darken(pal::kFloor, 0.1f)), -2.9f);
-    Draw("Wall", nullptr, wall, material);
-
-    // The mirror and the chair ride with the rig, behind the character.
-    ShapeBuilder mirror;
-    const Rim frameRim{0.06f, pal::Darken(pal::kMirrorFrame, 0.2f)};
-    mirror.RimmedRoundedRect({0.0f, 1.0f}, {3.3f, 3.3f}, 0.9f,
-                             Fill(pal::kMirrorFrame, pal::Darken(pal::kMirrorFrame, 0.08f)),
-                             frameRim, -2.0f);
-    mirror.RoundedRect({0.0f, 1.0f}, {2.8f, 2.8f}, 0.7f,
-                       Fill(pal::Lighten(pal::kTableRim, 0.4f), pal::kTableRim), -1.95f);
-    // Two soft glints on the glass.
-    mirror.Capsule({-0.95f, 1.9f}, {-0.55f, 2.3f}, 0.06f, pal::WithAlpha(pal::kWhite, 200), -1.9f);
-    mirror.Capsule({-1.05f, 1.45f}, {-0.9f, 1.6f}, 0.05f, pal::WithAlpha(pal::kWhite, 200), -1.9f);
-    Draw("Mirror", rig, mirror, material, -kCharacterAt);
-
-    ShapeBuilder chair;
-    const Rim chairRim{0.05f, pal::Darken(pal::kAccentPink, 0.25f)};
-    chair.RimmedRoundedRect({0.0f, -0.45f}, {2.3f, 1.5f}, 0.55f,
-                            Fill(pal::Lighten(pal::kAccentPink, 0.1f), pal::kAccentPink), chairRim,
-                            -1.0f);
-    chair.RimmedCapsule({-1.15f, -0.2f}, {-1.15f, -0.9f}, 0.16f, pal::kAccentPink, chairRim, -0.9f);
-    chair.RimmedCapsule({1.15f, -0.2f}, {1.15f, -0.9f}, 0.16f, pal::kAccentPink, chairRim, -0.9f);
-    Draw("ChairBack", rig, chair, material, -kCharacterAt);
 }
 
 // The tool sounds, with one looping source per continuous tool.
@@ -148,15 +107,17 @@ void BuildSalonScene() {
     camera->orthographicSize = kViewHalfHeight;
     camera->backgroundColor = engine::Color(pal::kSalonWall);
 
-    BuildBackdrop(rig->transform(), material);
+    // The room frames itself for the screen's shape; the character sits on its stage.
+    Transform* stage = AddSalonRoom(rig->transform(), material);
     AddRadioShelf(rig->transform(), material);
     AddSalonWayHome();
 
     // Where tools act, and the head's areas for accessories; the head itself lets touch rays
     // through (the dispatcher moves it to the ignore-ray-cast layer).
-    Transform* r = rig->transform();
+    Transform* r = stage;
     const Vector3 c{0.0f};
-    Area("UseToolCollider", r, c + Vector3(0.0f, 0.1f, -0.5f), {3.6f, 3.5f, 0.1f}, kToolAreaLayer);
+    Area("UseToolCollider", rig->transform(), c + Vector3(0.0f, 0.1f, -0.5f), {3.6f, 3.5f, 0.1f},
+         kToolAreaLayer);
     Area("HeadCollider", r, c, {1.35f, 1.35f, 0.4f});
     Area("FaceCollider", r, c + Vector3(0.0f, -0.15f, 0.0f), {0.9f, 0.7f, 1.0f});
     Area("HatsCollider", r, c + Vector3(0.0f, 0.7f, 0.0f), {1.5f, 0.55f, 1.0f});
@@ -171,9 +132,9 @@ void BuildSalonScene() {
     AddSprayColorParticle();
     AddBlowdryParticles();
 
-    // The character hangs under the rig, so it rides along with the camera.
+    // The character hangs on the stage under the rig, so it rides along with the camera.
     auto* setup = Node("SetupScene")->AddComponent<game::SetupScene>();
-    setup->cameraHolder = rig;
+    setup->cameraHolder = stage->gameObject();
 }
 
 void RegisterSalonScene() {

@@ -104,8 +104,9 @@ TEST(PhotoBoothE2ETest, BackdropTwiceThenAShotWithItsFlashPrintDimmingAndTheKept
     const engine::Picture before = Load(dir / "before.png"), flash = Load(dir / "flash.png"),
                           print = Load(dir / "print.png"), dimmed = Load(dir / "dimmed.png"),
                           after = Load(dir / "after.png");
-    // The photo shows the salon as it was: the cape and the third wallpaper either side.
-    for (RigPoint p : {RigPoint{0.0f, -1.25f}, RigPoint{-1.1f, 1.2f}, RigPoint{1.1f, 1.2f},
+    // The photo shows the salon as it was: the chair beside the customer's collar (the head, which
+    // pulls a face for the shot, is kept out of it) and the third wallpaper either side.
+    for (RigPoint p : {RigPoint{0.9f, -1.45f}, RigPoint{-1.1f, 1.2f}, RigPoint{1.1f, 1.2f},
                        RigPoint{-1.15f, 0.9f}}) {
         EXPECT_LT(Distance(InPhoto(photo, p), OnScreen(before, p)), 30)
             << "rig point " << p.x << "," << p.y;

@@ -56,7 +56,7 @@ TEST(SalonE2ETest, PakoSitsInTheSalonWithOneMergedHeadOfHairThatFollowsTheHead) 
     ASSERT_NE(rig, nullptr);
     GameObject* pako = salon.holder->character.Get();
     ASSERT_NE(pako, nullptr);
-    EXPECT_EQ(pako->transform()->parent(), rig->transform());
+    EXPECT_TRUE(pako->transform()->IsChildOf(rig->transform()));  // rides with the rig
     for (const char* name :
          {"UseToolCollider", "HeadCollider", "FaceCollider", "HatsCollider", "NeckCollider", "face",
           "Sounds", "BubbleParticlesHolder", "ToolsTable", "AccessoryBox", "TouchHandler"})

@@ -2,6 +2,8 @@
 // a run whose lines fail ending with a non-zero exit that names them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -36,8 +38,11 @@ TEST(ScriptDriverE2eTest, TapsByNameTakesScreenshotsAndChecksTheScene) {
     auto shot = ReadPng(dir / "mid.png");
     ASSERT_TRUE(shot) << run.log;
     EXPECT_EQ(shot->width(), 1280);
-    // The salon wall at the top left.
-    EXPECT_EQ(shot->GetPixel(20, 780), engine::Color32(engine::Color::FromHex("#F6D6C8")));
+    // The salon wall at the top left (its wallpaper a shade lighter in stripes).
+    const engine::Color32 wall = shot->GetPixel(20, 780), peach(engine::Color::FromHex("#F6D6C8"));
+    EXPECT_TRUE(std::abs(wall.r - peach.r) <= 20 && std::abs(wall.g - peach.g) <= 20 &&
+                std::abs(wall.b - peach.b) <= 20)
+        << int(wall.r) << " " << int(wall.g) << " " << int(wall.b);
 }
 
 TEST(ScriptDriverE2eTest, FailedLinesAreNamedAndTheRunExitsNonZero) {

@@ -2,6 +2,8 @@
 // written as a PNG showing the test scene.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -64,8 +66,13 @@ TEST(ScriptedSessionTest, PlaysRecordsAndScreenshotsTheTestScene) {
     ASSERT_TRUE(image) << log;
     EXPECT_EQ(image->width(), 1280);
     EXPECT_EQ(image->height(), 800);
-    // The salon wall behind everything, the floor strip along the bottom.
-    EXPECT_EQ(image->GetPixel(20, 500), engine::Color32(engine::Color::FromHex("#F6D6C8")));
+    // The salon wall along the top (its wallpaper a shade lighter in stripes), the table
+    // strip along the bottom.
+    const engine::Color32 wall = image->GetPixel(200, 790),
+                          peach(engine::Color::FromHex("#F6D6C8"));
+    EXPECT_TRUE(std::abs(wall.r - peach.r) <= 20 && std::abs(wall.g - peach.g) <= 20 &&
+                std::abs(wall.b - peach.b) <= 20)
+        << int(wall.r) << " " << int(wall.g) << " " << int(wall.b);
     const engine::Color32 floor = image->GetPixel(20, 20);
     EXPECT_GT(floor.g, floor.r);
 }

@@ -4,6 +4,7 @@
 // hair is sprayed blue on the left, strawberry on the right and rainbow on top.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,12 +12,29 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/salon_framing.h"
 #include "engine/render/texture2d.h"
 #include "tests/e2e/run_tress.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// Boxes around Pako's head were measured with the head 1.2 units wide at the view's height 0.8
+// (y 523 of an 800-pixel screen); these carry them to where the salon frames the customer now.
+struct HeadFrame {
+    float scale, centreY;  // pixels per old pixel, and the head centre's screen y
+    HeadFrame() {
+        const content::SalonFraming f = content::FrameSalon(1280.0f / 800.0f);
+        const float pixelsPerUnit = 800.0f / (2.0f * f.viewHalfHeight);
+        scale = f.customerScale * pixelsPerUnit / (800.0f / 5.2f);
+        centreY = (f.customerAt.y - (f.cameraY - f.viewHalfHeight)) * pixelsPerUnit;
+    }
+    int X(int x) const { return int(640.0f + float(x - 640) * scale); }
+    int Y(int y) const { return int(centreY + float(y - 523) * scale); }
+    int D(int d) const { return int(float(d) * scale); }
+};
+const HeadFrame kHead;
 
 class Session {
 public:
@@ -74,8 +92,10 @@ struct Counts {
 // Pixels of one half of the hair around Pako's head (screen pixels, bottom-left origin).
 Counts Count(const engine::Texture2D& shot, bool leftHalf, int yFrom = 430) {
     Counts c;
-    for (int y = yFrom; y < 680; y += 2)
-        for (int x = leftHalf ? 440 : 640; x < (leftHalf ? 640 : 840); x += 2) {
+    // Every other pixel of the box as first measured; the same share of the head's pixels now.
+    const int step = std::max(2, kHead.D(2));
+    for (int y = kHead.Y(yFrom); y < kHead.Y(680); y += step)
+        for (int x = kHead.X(leftHalf ? 440 : 640); x < kHead.X(leftHalf ? 640 : 840); x += step) {
             const engine::Color32 p = shot.GetPixel(x, y);
             const int r = p.r, g = p.g, b = p.b;
             c.hair += r > 90 && r < 200 && r > g + 30 && g > b;  // chestnut, not stubble
@@ -93,11 +113,11 @@ TEST(ShaveGrowPaintE2ETest, ShaveHalfTheHeadGrowItBackAndPaintItWithTwoCansAndTh
     s.Flick(-160);  // to the grow-and-shave page
     s.Wait(40);
     s.Tap("ToolsTable/GrowAndShavePage/Shaver");
-    s.Rub(430, 640, 430, 660, 12, 1);
+    s.Rub(kHead.X(430), kHead.X(640), kHead.Y(430), kHead.Y(660), kHead.D(12), 1);
     s.Wait(30);
     s.Screenshot(dir / "shaved.png");
     s.Tap("ToolsTable/GrowAndShavePage/GrowTonic");
-    s.Rub(430, 640, 430, 660, 12, 2);
+    s.Rub(kHead.X(430), kHead.X(640), kHead.Y(430), kHead.Y(660), kHead.D(12), 2);
     s.Wait(40);
     s.Screenshot(dir / "grown.png");
     s.Flick(160);  // back past the styling page to the cans
@@ -105,11 +125,11 @@ TEST(ShaveGrowPaintE2ETest, ShaveHalfTheHeadGrowItBackAndPaintItWithTwoCansAndTh
     s.Flick(160);
     s.Wait(50);
     s.Tap("ToolsTable/PaintPage/PaintCanSky");
-    s.Rub(430, 640, 420, 680, 20, 1);
+    s.Rub(kHead.X(430), kHead.X(640), kHead.Y(420), kHead.Y(680), kHead.D(20), 1);
     s.Tap("ToolsTable/PaintPage/PaintCanStrawberry");
-    s.Rub(640, 850, 420, 680, 20, 1);
+    s.Rub(kHead.X(640), kHead.X(850), kHead.Y(420), kHead.Y(680), kHead.D(20), 1);
     s.Tap("ToolsTable/PaintPage/PaintCanRainbow");
-    s.Rub(500, 780, 560, 680, 20, 1);
+    s.Rub(kHead.X(500), kHead.X(780), kHead.Y(560), kHead.Y(680), kHead.D(20), 1);
     s.Wait(30);
     s.Screenshot(dir / "painted.png");
     const std::string script = tress_e2e::WriteScript(dir, s.text());
