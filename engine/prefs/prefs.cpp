@@ -90,6 +90,10 @@ void Prefs::DeleteAll() {
     Loaded().values.clear();
 }
 
+namespace {
+void (*gAfterSave)() = nullptr;
+}  // namespace
+
 bool Prefs::Save() {
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [k, value] : Loaded().values)
@@ -118,7 +122,12 @@ bool Prefs::Save() {
         std::remove(temp.c_str());
         return false;
     }
+    if (gAfterSave) gAfterSave();
     return true;
+}
+
+void Prefs::SetAfterSave(void (*afterSave)()) {
+    gAfterSave = afterSave;
 }
 
 void Prefs::Reload() {
