@@ -11,6 +11,8 @@ endforeach()
 
 # Coroutines hand over with tail calls (every current browser has them).
 add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
+# EM_ASM blocks name their arguments $0, $1...
+add_compile_options(-Wno-dollar-in-identifier-extension)
 add_link_options(-fexceptions -mtail-call)
 
 add_library(tress_thirdparty_public INTERFACE)

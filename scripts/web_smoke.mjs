@@ -3,7 +3,6 @@
 // node --experimental-websocket scripts/web_smoke.mjs URL OUT_DIR [--runs N]
 import { spawn } from "node:child_process";
 import fs from "node:fs";
-import os from "node:os";
 import path from "node:path";
 
 const [url, outDir] = process.argv.slice(2);
@@ -11,7 +10,8 @@ const runs = Number(process.argv[process.argv.indexOf("--runs") + 1] || 1) || 1;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 async function launch() {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "tress-chromium-"));
+  // A fresh profile each run, inside the output folder (web.sh empties it before a smoke test).
+  const profile = fs.mkdtempSync(path.join(outDir, "profile-"));
   const flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
     `--user-data-dir=${profile}`, "--remote-debugging-address=127.0.0.1",
@@ -52,7 +52,6 @@ async function launch() {
     const exited = new Promise((r) => proc.once("exit", r));
     proc.kill();
     await exited;
-    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
   };
   return { send, log, close };
 }
@@ -107,16 +106,31 @@ for (let run = 0; run < runs; ++run) {
     if (run === 0) {
       await sleep(200);  // the held frame reaches the screen
       await shot(c, path.join(outDir, "web-frame.png"));
-      // Resume, then touch the page as a child would: a comb stroke across the head and a
-      // two-finger swipe, each seen by the game as fingers.
+      // Resume, then touch the page as a child would, each a check that fingers reach the game:
+      // pick the comb and stroke it through the hair (the hair changes), swipe two fingers
+      // across the mirror, then tap Home (the scene changes).
       await evaluate(c, "Module.resumeMainLoop(), true");
-      const before = await evaluate(c, "Module.frame");
-      await stroke(c, [[[600, 250], [680, 450]]], 20);
-      await stroke(c, [[[300, 400], [900, 400]], [[300, 480], [900, 480]]], 20);
+      await stroke(c, [[[215, 640], [215, 640]]], 1);
       await sleep(300);
-      await shot(c, path.join(outDir, "web-after-touch.png"));
-      const after = await evaluate(c, "Module.frame");
-      if (!(after > before)) { console.error("tress web: frames stopped after the touches"); failed = true; }
+      await shot(c, path.join(outDir, "web-comb-picked.png"));
+      await stroke(c, [[[560, 200], [620, 330]]], 25);
+      await sleep(300);
+      await shot(c, path.join(outDir, "web-combed.png"));
+      await stroke(c, [[[450, 250], [850, 250]], [[450, 330], [850, 330]]], 20);
+      await sleep(300);
+      await shot(c, path.join(outDir, "web-swiped.png"));
+      const scenesBefore = c.log.filter((l) => l.includes("] scene ") || l.startsWith("tress info: scene")).length;
+      await stroke(c, [[[72, 75], [72, 75]]], 1);
+      const left = await waitFor(c, "true", 10) && (await (async () => {
+        for (let i = 0; i < 100; ++i) {
+          const n = c.log.filter((l) => l.includes("] scene ") || l.startsWith("tress info: scene")).length;
+          if (n > scenesBefore) return true;
+          await sleep(50);
+        }
+        return false;
+      })());
+      await shot(c, path.join(outDir, "web-after-home.png"));
+      if (!left) { console.error("tress web: a tap on Home did not change the scene"); failed = true; }
       fs.writeFileSync(path.join(outDir, "web-console.log"), c.log.join("\n") + "\n");
     }
   } finally {

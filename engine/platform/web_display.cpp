@@ -69,7 +69,7 @@ void StartAudio() {
     if (gState.audioStarted) return;
     gState.audioStarted = true;
     EM_ASM({
-        if (typeof AL != = "undefined" && AL.currentCtx && AL.currentCtx.audioCtx)
+        if (typeof AL != "undefined" && AL.currentCtx && AL.currentCtx.audioCtx)
             AL.currentCtx.audioCtx.resume();
     });
     Log::Info("[platform] audio started on the first touch");
