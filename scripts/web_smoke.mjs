@@ -131,6 +131,22 @@ for (let run = 0; run < runs; ++run) {
       })());
       await shot(c, path.join(outDir, "web-after-home.png"));
       if (!left) { console.error("tress web: a tap on Home did not change the scene"); failed = true; }
+      // Prefs the game saved must be there again after a reload (IndexedDB behind the folder).
+      const readPrefs = `(() => { try { return FS.readFile("/tress-data/prefs.json", { encoding: "utf8" }); } catch (e) { return ""; } })()`;
+      // What the page does when it is hidden: save, then copy to IndexedDB (asynchronous).
+      await evaluate(c, "Module._tress_web_hidden(), true");
+      await sleep(500);
+      const saved = await evaluate(c, readPrefs);
+      if (saved) {
+        await c.send("Page.reload", {});
+        await sleep(200);
+        await waitFor(c, "typeof Module !== 'undefined' && Module.frame >= Module.pauseAt && Module.pauseAt > 0", 60000);
+        const reread = await evaluate(c, readPrefs);
+        if (reread !== saved) { console.error("tress web: prefs did not survive a reload:\n" + saved + "\n---\n" + reread); failed = true; }
+        else console.log("tress web: prefs survived a reload (" + Object.keys(JSON.parse(saved)).length + " keys)");
+      } else {
+        console.log("tress web: this run saved no prefs; the reload check had nothing to compare");
+      }
       fs.writeFileSync(path.join(outDir, "web-console.log"), c.log.join("\n") + "\n");
     }
   } finally {

@@ -19,6 +19,11 @@ Module.preRun.push(function () {
   if (query.has("args")) Module.arguments = query.get("args").split(" ").filter(Boolean);
   // The back button pops an entry the page keeps on top; the game sees Back and stays open.
   history.pushState({ tress: true }, "");
+  // Hidden may be the last the page hears of it: the prefs are saved (and kept) now.
+  document.addEventListener("visibilitychange", function () {
+    if (document.visibilityState === "hidden" && Module.calledRun && Module._tress_web_hidden)
+      Module._tress_web_hidden();
+  });
   window.addEventListener("popstate", function () {
     if (Module.calledRun && Module._tress_web_back) Module._tress_web_back();
     history.pushState({ tress: true }, "");

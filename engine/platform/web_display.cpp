@@ -167,6 +167,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tress_web_back() {
     engine::Queue(engine::InputEvent::Kind::KeyUp, 0, {}, engine::KeyCode::Back);
 }
 
+// The page calls this when it is hidden (app/web/tress_pre.js): a tablet may end a hidden tab
+// without warning, and the desktop's save at exit never comes in a browser.
+extern "C" EMSCRIPTEN_KEEPALIVE void tress_web_hidden() {
+    engine::Prefs::Save();
+}
+
 namespace engine {
 
 bool Display::Open(const DisplayOptions& options) {
