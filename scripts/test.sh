@@ -17,6 +17,12 @@ echo "== build and test (Release)"
 build "$ROOT/build" -DTRESS_WERROR="$WERROR"
 ctest --test-dir "$ROOT/build" -j "$JOBS" --output-on-failure --timeout 300
 
+if [ "${TRESS_WEB_SMOKE:-0}" = 1 ]; then
+  # Not yet a CI step: its cost on CI's two cores has not been measured against the time limit.
+  echo "== browser build and its headless Chromium smoke test"
+  bash "$ROOT/scripts/web.sh" smoke
+fi
+
 echo "== build and test (AddressSanitizer + UndefinedBehaviorSanitizer)"
 build "$ROOT/build-sanitize" -DTRESS_WERROR="$WERROR" -DTRESS_SANITIZE=ON -DTRESS_BUILD_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo
