@@ -1,8 +1,11 @@
 #include "app/command_line.h"
 
+#include <CLI/CLI.hpp>
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "content/characters/register_characters.h"
@@ -68,6 +71,13 @@ const std::vector<OptionSpec>& Specs() {
              o.dataDir = v;
              return true;
          }},
+        {"--pictures-dir", "DIR",
+         "keep the photo booth's photos in DIR/Tress instead of the pictures folder",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return false;
+             o.picturesDir = v;
+             return true;
+         }},
         {"--script", "FILE", "play the input script FILE in a fixed-step offscreen run",
          [](Options& o, const std::string& v) {
              if (v.empty()) return false;
@@ -131,41 +141,60 @@ const std::vector<OptionSpec>& Specs() {
     return specs;
 }
 
+// The longest option name the message of a CLI11 error speaks of.
+const OptionSpec* SpecNamedIn(const std::string& message) {
+    const OptionSpec* found = nullptr;
+    for (const auto& s : Specs())
+        if (message.find(s.name + 2) != std::string::npos &&  // some messages drop the "--"
+            (!found || std::strlen(s.name) > std::strlen(found->name)))
+            found = &s;
+    return found;
+}
+
 }  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult result;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string arg = args[i];
-        std::string value;
-        bool hasInlineValue = false;
-        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = arg.substr(eq + 1);
-            arg = arg.substr(0, eq);
-            hasInlineValue = true;
-        }
-        const OptionSpec* spec = nullptr;
-        for (const auto& s : Specs())
-            if (arg == s.name) spec = &s;
-        if (!spec) {
-            result.error = "unknown option '" + args[i] + "' (see --help)";
-            return result;
-        }
-        if (spec->valueName && !hasInlineValue) {
-            if (i + 1 >= args.size()) {
-                result.error = std::string(spec->name) + " needs a value " + spec->valueName;
-                return result;
-            }
-            value = args[++i];
-        } else if (!spec->valueName && hasInlineValue) {
-            result.error = std::string(spec->name) + " takes no value";
-            return result;
-        }
-        if (!spec->apply(result.options, value)) {
-            result.error = "bad value '" + value + "' for " + spec->name;
-            return result;
+    CLI::App cli("tress");
+    cli.set_help_flag();  // --help is one of ours, with the game's own help text
+    cli.allow_extras();   // so that an unknown word is named as the player typed it
+    for (const auto& spec : Specs()) {
+        if (spec.valueName) {
+            cli.add_option(
+                   spec.name,
+                   [&spec, &result](const CLI::results_t& values) {
+                       const std::string& value = values.empty() ? std::string() : values.back();
+                       if (spec.apply(result.options, value)) return true;
+                       result.error = "bad value '" + value + "' for " + spec.name;
+                       return false;
+                   },
+                   spec.help)
+                ->type_name(spec.valueName)
+                ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        } else {
+            cli.add_flag_callback(
+                   spec.name, [&spec, &result] { spec.apply(result.options, {}); }, spec.help)
+                ->disable_flag_override();
         }
     }
+    // CLI11 reads the words last to first from a vector.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        cli.parse(reversed);
+    } catch (const CLI::ParseError& e) {
+        if (result.error.empty()) {
+            const OptionSpec* spec = SpecNamedIn(e.what());
+            if (!spec)
+                result.error = e.what();
+            else if (spec->valueName)
+                result.error = std::string(spec->name) + " needs a value " + spec->valueName;
+            else
+                result.error = std::string(spec->name) + " takes no value";
+        }
+        return result;
+    }
+    if (const auto extras = cli.remaining(); !extras.empty())
+        result.error = "unknown option '" + extras.front() + "' (see --help)";
     return result;
 }
 

@@ -13,6 +13,7 @@ struct Options {
     float fixedDt = 0.0f;  // 0 = real time
     std::optional<unsigned> seed;
     std::string dataDir;
+    std::string picturesDir;      // where kept photos go ("" = the desktop's pictures folder)
     std::string scriptPath;       // play this input script in a fixed-step offscreen run
     std::string recordPath;       // write the session's input to this script file
     std::string screenshotPath;   // write the last frame (--frames N) as PNG

@@ -8,11 +8,13 @@
 
 #include "app/command_line.h"
 #include "app/dump_haircut.h"
+#include "app/output_paths.h"
 #include "app/sound_check.h"
+#include "content/hair/hair_atlas.h"
 #include "content/scenes/first_scene.h"
 #include "content/scenes/loader_scene.h"
-#include "content/scenes/plain_start_screen.h"
 #include "content/scenes/salon_scene.h"
+#include "content/scenes/start_screen.h"
 #include "content/services/register_services.h"
 #include "content/sounds/register_sounds.h"
 #include "content/test_scene/test_scene.h"
@@ -24,11 +26,14 @@
 #include "engine/platform/engine_systems.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/platform/input_script.h"
+#include "engine/platform/pictures_folder.h"
 #include "engine/prefs/persistent_data.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
 #include "game/salon/save_hair.h"
 #include "game/salon/shared_game_state.h"
+
+#include "tress_git_commit.h"
 
 #ifndef TRESS_VERSION
 #define TRESS_VERSION "dev"
@@ -47,13 +52,29 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::printf("tress %s\n", TRESS_VERSION);
+        std::printf("tress %s (commit %s)\n", TRESS_VERSION, TRESS_GIT_COMMIT);
         return 0;
     }
 
     if (!options.dumpHaircutPath.empty()) return app::DumpHaircut(options.dumpHaircutPath);
 
-    if (!options.dataDir.empty()) engine::PersistentData::SetPath(options.dataDir);
+    if (!options.dataDir.empty()) {
+        if (std::string why = app::UnusableFolder(options.dataDir); !why.empty()) {
+            std::fprintf(stderr, "tress: cannot use data folder '%s': %s\n",
+                         options.dataDir.c_str(), why.c_str());
+            return 2;
+        }
+        engine::PersistentData::SetPath(options.dataDir);
+    }
+    // Found out now, not after a whole session has been played for nothing.
+    if (!options.screenshotPath.empty()) {
+        if (std::string why = app::UnwritableFile(options.screenshotPath); !why.empty()) {
+            std::fprintf(stderr, "tress: cannot write screenshot '%s': %s\n",
+                         options.screenshotPath.c_str(), why.c_str());
+            return 2;
+        }
+    }
+    if (!options.picturesDir.empty()) engine::PicturesFolder::SetPath(options.picturesDir);
     engine::Random::Seed(options.seed.value_or(1));
     if (options.soundCheck) return app::RunSoundCheck(options.soundClip);
 
@@ -64,6 +85,10 @@ int main(int argc, char** argv) {
         if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         if (options.fixedDt <= 0.0f) options.fixedDt = 1.0f / 60.0f;
     }
+
+    // The atlas and the sounds take a worker thread each while the window and GL open.
+    content::HairAtlas::PrepareInBackground();
+    content::PrepareSoundsInBackground();
     engine::InstallEngineSystems({.nullBackends = false});
     if (!engine::Display::Open({.title = "Tress"}))
         engine::Log::Warning("[app] no window and no GL context: running without drawing");
@@ -74,7 +99,7 @@ int main(int argc, char** argv) {
     content::RegisterLoaderScene();
     content::RegisterServices();
     content::RegisterFirstScene();
-    content::RegisterPlainStartScreen();
+    content::RegisterStartScreen();
     game::SaveHair::developerSwitch = options.showSaveButton;
     if (!options.character.empty()) {
         // Until the portraits choose, a developer names the character; its haircut is <name>1.
@@ -136,6 +161,10 @@ int main(int argc, char** argv) {
         else
             engine::Log::Info("[app] recorded " + std::to_string(recorded.size()) + " events to " +
                               options.recordPath);
+    }
+    if (!options.screenshotPath.empty() && !app::WasWritten(options.screenshotPath)) {
+        engine::Log::Error("[app] no screenshot was written to " + options.screenshotPath);
+        status = 1;
     }
     engine::Prefs::Save();
     engine::World::Reset();

@@ -42,12 +42,16 @@ void Regrow(game::CharacterHolder* holder) {
         h->limitLength();
         h->UpdatePositions();
     }
+    // Last frame's pieces land, as earlier ones have by the time a child cuts again.
     for (auto* piece : engine::FindObjectsOfType<game::HairCutoff>())
-        engine::DestroyImmediate(piece->gameObject());
+        piece->RemoveMe();
 }
 
-// The stroke frame that crosses every strand, 0.5 below the roots.
+// The stroke frame that crosses every strand, 0.5 below the roots. The argument is the pause
+// between strokes in frames: 1 keeps the last stroke's snip puffs showing (a strand shows one
+// at a time, so none starts), 54 lets them end so each stroke starts five new ones.
 void BM_ScissorStrokeAcross60Strands(benchmark::State& state) {
+    const int pauseFrames = int(state.range(0));
     engine::HeadlessHarness harness;
     game::CharacterHolder* holder = MakeHead();
     game::ToolCut cut;
@@ -59,7 +63,7 @@ void BM_ScissorStrokeAcross60Strands(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Regrow(holder);
-        harness.Step(1);  // deferred destruction of last frame's pieces and puffs
+        harness.Step(pauseFrames);  // deferred destruction of last frame's pieces and puffs
         cut.SetActive(false);
         cut.Action(from, from, 0.016f);  // the stroke's first frame, away from the hair
         const std::uint64_t before = bench::AllocationCount();
@@ -76,7 +80,7 @@ void BM_ScissorStrokeAcross60Strands(benchmark::State& state) {
     state.counters["strands_cut"] = double(strandsCut) / double(frames ? frames : 1);
     state.counters["allocs_per_frame"] = double(allocs) / double(frames ? frames : 1);
 }
-BENCHMARK(BM_ScissorStrokeAcross60Strands)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScissorStrokeAcross60Strands)->Arg(1)->Arg(54)->Unit(benchmark::kMicrosecond);
 
 // A frame of a running stroke beside the hair: every strand is tested and none is cut.
 void BM_ScissorStrokeMissing60Strands(benchmark::State& state) {

@@ -2,7 +2,12 @@
 
 #include <string>
 
+#include "content/characters/register_characters.h"
+#include "content/characters/voices.h"
+#include "content/hair/hair_material.h"
+#include "content/sounds/register_sounds.h"
 #include "engine/render/renderer.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/hair_info.h"
@@ -11,7 +16,17 @@ namespace bench {
 
 game::CharacterHolder* MakeHangingHead(int strands) {
     using engine::GameObject;
-    GameObject* character = GameObject::Create("Character");
+    // A real customer, so the holder's character animation finds the face it moves and the
+    // voice it speaks with; its own strands make way for the bench's row.
+    content::RegisterSounds();
+    content::HairMaterial::Register();
+    content::RegisterCharacters();
+    content::RegisterCharacterVoices();
+    GameObject* character =
+        engine::Instantiate(engine::Resources::Load<engine::Prefab>("Characters/Pako"));
+    for (const char* tag : {"Hair1", "Beard1", "Mustache"})
+        for (GameObject* own : GameObject::FindGameObjectsWithTag(tag))
+            engine::DestroyImmediate(own);
     for (int i = 0; i < strands; ++i) {
         GameObject* g = GameObject::Create("Hair1_" + std::to_string(i), character->transform());
         g->SetTag("Hair1");

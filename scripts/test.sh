@@ -13,6 +13,15 @@ if [ ${#sources[@]} -gt 0 ]; then
   (cd "$ROOT" && clang-format --dry-run --Werror "${sources[@]}")
 fi
 
+echo "== the game opens no process"
+# Fonts come through fontconfig's library, pictures and sounds through their readers: nothing in
+# the game runs a command, so nothing from outside can become one.
+if (cd "$ROOT" && grep -rnE '\b(popen|system|fork|vfork|exec[lv][pe]*|posix_spawnp?|wordexp)\(' \
+      app engine game content tools --include='*.cpp' --include='*.h'); then
+  echo "tress: the lines above open a process; the game must not" >&2
+  exit 1
+fi
+
 echo "== build and test (Release)"
 build "$ROOT/build" -DTRESS_WERROR="$WERROR"
 ctest --test-dir "$ROOT/build" -j "$JOBS" --output-on-failure --timeout 300

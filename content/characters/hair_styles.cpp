@@ -23,6 +23,8 @@ constexpr float kScalpZ = 0.075f;  // over the brows and glasses
 // Front strands start under the scalp: their flat root ends hide beneath it and the hair seems
 // to grow out from the hairline. Their tips lean towards the viewer, over everything on the face.
 constexpr float kUnderScalpZ = 0.07f;
+// The scalp's combed lines stay within this share of the cap's radii.
+constexpr float kCombLineReach = 0.93f;
 
 Fill HairFill(Color32 hair) {
     return Fill(pal::Lighten(hair, 0.12f), pal::Darken(hair, 0.06f));
@@ -94,7 +96,12 @@ void AddScalp(Transform* head, const CharacterLook& look, Color32 hair, float te
         std::vector<Vector2> points;
         for (int i = 0; i <= 8; ++i) {
             const float t = float(i) / 8.0f;
-            points.push_back(from0 * (1 - t) * (1 - t) + bulge * 2.0f * t * (1 - t) + to * t * t);
+            Vector2 q = from0 * (1 - t) * (1 - t) + bulge * 2.0f * t * (1 - t) + to * t * t;
+            // The outer lines bow past the cap's edge; kept on the cap, they do not show as
+            // wires over the crown when the back hair hangs low (wet, or cut short).
+            const float out = glm::length(q / r) / kCombLineReach;
+            if (out > 1.0f) q /= out;
+            points.push_back(q);
         }
         b.Stroke(points, 0.018f, line, 0.002f);
     }

@@ -1,6 +1,7 @@
 #include "content/hair/hair_atlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace content {
@@ -203,11 +204,44 @@ void DrawStubble(HairAtlas& atlas, int column) {
 
 }  // namespace
 
+namespace {
+// A run that ends before anything took the atlas (one that never opened the salon) stops the
+// drawing at the next cell rather than waiting for all of it.
+struct Background {
+    std::atomic<bool> cancel{false};
+    std::future<HairAtlas> pending;
+    ~Background() {
+        cancel = true;
+        if (pending.valid()) pending.wait();
+    }
+};
+Background& Pending() {
+    static Background background;
+    return background;
+}
+}  // namespace
+
+void HairAtlas::PrepareInBackground() {
+    Background& b = Pending();
+    if (b.pending.valid()) return;
+    b.pending = std::async(std::launch::async, [&b] { return Draw(&b.cancel); });
+}
+
+HairAtlas HairAtlas::TakePrepared() {
+    if (Pending().pending.valid()) return Pending().pending.get();
+    return Make();
+}
+
 HairAtlas HairAtlas::Make() {
+    return Draw(nullptr);
+}
+
+HairAtlas HairAtlas::Draw(const std::atomic<bool>* cancel) {
     HairAtlas atlas;
     const auto grey = std::uint8_t(kEmptyGrey * 255.0f);
     atlas.pixels.assign(std::size_t(kWidth * kHeight), Color32(grey, grey, grey, 0));
     for (int frame = 0; frame < 128; ++frame) {
+        if (cancel && *cancel) return atlas;
         const int column = frame % 32, row = frame / 32;  // rows count from the top
         const int cellX = column * kCellWidth;
         const int cellY = kHeight - (row + 1) * kCellHeight;

@@ -4,7 +4,9 @@
 // to a wild zig-zag), and a strip 1/32 tall along the bottom holds the stubble frames. Shapes are
 // white and grey with soft, anti-aliased edges so that the ribbon's vertex colours tint them; the
 // texel at (0, 0) is transparent (invisible strands sample it).
+#include <atomic>
 #include <cstdint>
+#include <future>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -19,8 +21,13 @@ public:
     static constexpr int kHeight = 8 * kCellHeight;
     static constexpr int kStubbleHeight = kHeight / 32;
 
-    // Draws the whole atlas (deterministic; about 1024 x 1024 pixels).
+    // Draws the whole atlas (deterministic; about 1024 x 1024 pixels, tens of milliseconds).
     static HairAtlas Make();
+    // Start-up: begins drawing the atlas on a worker thread while the window opens.
+    static void PrepareInBackground();
+    // The atlas begun by PrepareInBackground (waiting for it to finish), or one drawn now when
+    // none was begun or it was taken already. Main thread only.
+    static HairAtlas TakePrepared();
 
     // Pixel at x, y with y = 0 the bottom row (texture coordinate v = 0), as GL uploads it.
     engine::Color32 At(int x, int y) const { return pixels[std::size_t(y * width + x)]; }
@@ -28,6 +35,10 @@ public:
     int width = kWidth;
     int height = kHeight;
     std::vector<engine::Color32> pixels;  // bottom row first
+
+private:
+    // Make, stopping early (an unfinished atlas) once cancel is set.
+    static HairAtlas Draw(const std::atomic<bool>* cancel);
 };
 
 }  // namespace content

@@ -15,7 +15,7 @@ void HairMaterial::Register() {
 }
 
 std::shared_ptr<engine::Texture2D> HairMaterial::MakeAtlasTexture() {
-    const HairAtlas atlas = HairAtlas::Make();
+    const HairAtlas atlas = HairAtlas::TakePrepared();
     auto texture = std::make_shared<engine::Texture2D>(atlas.width, atlas.height);
     texture->name = "HairAtlas";
     texture->filterMode = engine::FilterMode::Bilinear;

@@ -68,9 +68,10 @@ GameObject* Area(const char* name, Transform* parent, Vector3 at, Vector3 size, 
 }
 
 void BuildBackdrop(Transform* rig, const std::shared_ptr<engine::Material>& material) {
-    // The wall and floor stay put while the rig slides along the table.
+    // The wall and floor stay put while the rig slides along the table. The wall itself is the
+    // camera's clear colour: a full-screen layer drawn again over the clear would cost a software
+    // rasteriser a fifth of its frame.
     ShapeBuilder wall;
-    wall.RoundedRect({0.0f, 0.6f}, {60.0f, 5.0f}, 0.0f, pal::kSalonWall, -3.0f);
     wall.RoundedRect({0.0f, -1.0f}, {60.0f, 0.22f}, 0.08f, pal::kWallTrim, -2.95f);
     wall.RoundedRect({0.0f, -2.2f}, {60.0f, 2.2f}, 0.0f,
                      Fill(pal::kFloor, pal::Darken(pal::kFloor, 0.1f)), -2.9f);

@@ -146,10 +146,10 @@ void AddRadioShelf(engine::Transform* rig, const std::shared_ptr<engine::Materia
     radioObject->AddComponent<engine::BoxCollider>(Vector3(0.0f, 0.35f, 0.0f),
                                                    Vector3(1.2f, 0.8f, 0.3f));
     auto* song = radioObject->AddComponent<engine::AudioSource>();
-    song->SetClip(Song());
     song->SetLoop(true);
     song->SetVolume(0.6f);  // under the tools and the voices
-    radioObject->AddComponent<game::Radio>();
+    // Made on the first switch-on rather than with the salon: the song is most of its build time.
+    radioObject->AddComponent<game::Radio>()->loadClip = Song;
     radioObject->AddComponent<DanceWhilePlaying>();
 }
 

@@ -8,16 +8,13 @@
 #include "content/art/palette.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/particle_system_renderer.h"
+#include "engine/platform/installed_data.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/texture2d.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "game/tools/tool_sounds.h"
-
-#ifndef TRESS_CONTENT_DATA_DIR
-#define TRESS_CONTENT_DATA_DIR "content/data"
-#endif
 
 namespace content {
 
@@ -93,7 +90,8 @@ void RegisterScissorsResources() {
     if (!engine::Resources::Exists("Particles/ShaveParticle"))
         engine::Resources::RegisterPrefab("Particles/ShaveParticle", BuildShaveParticle);
     static bool folderAdded = false;
-    if (!folderAdded) engine::Resources::AddSearchFolder(TRESS_CONTENT_DATA_DIR);
+    if (!folderAdded && !engine::InstalledData::Folder().empty())
+        engine::Resources::AddSearchFolder(engine::InstalledData::Folder());
     folderAdded = true;
 }
 

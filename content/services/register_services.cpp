@@ -4,6 +4,7 @@
 
 #include "content/services/services_art.h"
 #include "engine/gui/font.h"
+#include "engine/platform/installed_data.h"
 #include "engine/resources/resources.h"
 #include "game/services/native.h"
 #include "game/services/platform_settings_multiplexer.h"
@@ -42,7 +43,8 @@ void RegisterServices() {
     Resources::RegisterMaker<game::PlatformSettingsMultiplexer>(
         game::PlatformSettingsMultiplexer::kResourcePath, MakeMultiplexer);
     static bool folderAdded = false;
-    if (!folderAdded) Resources::AddSearchFolder(TRESS_CONTENT_DATA_DIR);
+    if (!folderAdded && !engine::InstalledData::Folder().empty())
+        Resources::AddSearchFolder(engine::InstalledData::Folder());
     folderAdded = true;
 }
 

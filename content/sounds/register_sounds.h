@@ -7,6 +7,9 @@
 namespace content {
 
 void RegisterSounds();
+// Start-up: synthesises the loops on a worker thread while the window opens; a Load waits for
+// its own sound only. Main thread only.
+void PrepareSoundsInBackground();
 // Every registered sound path, in catalogue order.
 std::vector<std::string> SoundPaths();
 bool IsLoopSound(const std::string& path);

@@ -16,12 +16,20 @@ const std::vector<SoundRecipe>& SoundCatalog() {
 }
 
 std::shared_ptr<engine::AudioClip> MakeSound(const SoundRecipe& recipe) {
+    return SoundClip(recipe, SynthesizeSound(recipe));
+}
+
+synth::Buffer SynthesizeSound(const SoundRecipe& recipe) {
     synth::Rng rng(recipe.path);
     synth::Buffer b = recipe.make(rng);
     synth::Finish(b, recipe.peak, recipe.loop);
+    return b;
+}
+
+std::shared_ptr<engine::AudioClip> SoundClip(const SoundRecipe& recipe, synth::Buffer samples) {
     auto slash = recipe.path.rfind('/');
     return synth::ToClip(recipe.path.substr(slash == std::string::npos ? 0 : slash + 1),
-                         std::move(b));
+                         std::move(samples));
 }
 
 }  // namespace content

@@ -27,5 +27,8 @@ void AddRadioMusicRecipes(std::vector<SoundRecipe>& out);
 const std::vector<SoundRecipe>& SoundCatalog();
 // The clip of a recipe, made now (RegisterSounds' makers call this).
 std::shared_ptr<engine::AudioClip> MakeSound(const SoundRecipe& recipe);
+// The two halves of MakeSound: the samples (pure computation, any thread) and the clip.
+synth::Buffer SynthesizeSound(const SoundRecipe& recipe);
+std::shared_ptr<engine::AudioClip> SoundClip(const SoundRecipe& recipe, synth::Buffer samples);
 
 }  // namespace content

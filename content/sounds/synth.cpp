@@ -14,7 +14,9 @@ int Frames(float seconds) {
 }
 
 float Smooth(float x) {
-    x = std::clamp(x, 0.0f, 1.0f);
+    // The flat ends without a cosine: most samples of a long tone are past its attack.
+    if (x <= 0.0f) return 0.0f;
+    if (x >= 1.0f) return 1.0f;
     return 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * x);
 }
 
@@ -111,17 +113,27 @@ void AddTone(Buffer& b, float start, const Tone& t) {
     for (int i = 0; i < count; ++i) {
         float time = float(i) / kRate;
         float u = t.seconds > 0.0f ? time / t.seconds : 0.0f;
-        float f = t.f0 * std::pow(t.f1 / t.f0, u);
-        f *= 1.0f + t.vibratoDepth * std::sin(kTwoPi * t.vibratoHz * time);
+        float f = t.f1 == t.f0 ? t.f0 : t.f0 * std::pow(t.f1 / t.f0, u);
+        if (t.vibratoDepth != 0.0f)
+            f *= 1.0f + t.vibratoDepth * std::sin(kTwoPi * t.vibratoHz * time);
         phase += double(kTwoPi) * f / kRate;
         float s = 0.0f, amp = 1.0f;
-        for (int k = 1; k <= t.harmonics; ++k, amp *= t.brightness)
-            if (float(k) * f < 8000.0f) s += amp * float(std::sin(double(k) * phase));
+        // sin(k x) by the Chebyshev recurrence: one sine and one cosine a sample instead of one
+        // sine per harmonic, which was most of the start-up's synthesis time.
+        const double sin1 = std::sin(phase), twoCos1 = 2.0 * std::cos(phase);
+        double sinK = sin1, sinKm1 = 0.0;
+        for (int k = 1; k <= t.harmonics; ++k, amp *= t.brightness) {
+            if (float(k) * f < 8000.0f) s += amp * float(sinK);
+            const double next = twoCos1 * sinK - sinKm1;
+            sinKm1 = sinK;
+            sinK = next;
+        }
         if (t.partial > 0.0f && t.partial * f < 9000.0f)
             s += 0.5f * float(std::sin(double(t.partial) * phase)) * std::exp(-time / 0.04f);
         float env = Envelope(time, t.seconds, t.attack, t.release);
         if (t.decay > 0.0f) env *= std::exp(-time / t.decay);
-        env *= 1.0f - t.tremoloDepth * 0.5f * (1.0f - std::cos(kTwoPi * t.tremoloHz * time));
+        if (t.tremoloDepth != 0.0f)
+            env *= 1.0f - t.tremoloDepth * 0.5f * (1.0f - std::cos(kTwoPi * t.tremoloHz * time));
         b[std::size_t(first + i)] += t.gain * env * s / std::max(norm, 1e-6f);
     }
 }

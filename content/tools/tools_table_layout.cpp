@@ -5,6 +5,7 @@
 #include "content/accessories/accessory_box.h"
 #include "content/art/palette.h"
 #include "content/art/shape_builder.h"
+#include "content/photobooth/photo_booth_layout.h"
 #include "content/tools/hair_amount_models.h"
 #include "content/tools/paint_page.h"
 #include "content/tools/shower_objects.h"
@@ -204,8 +205,7 @@ void AddToolsTable(const std::shared_ptr<engine::Material>& material) {
     AddAccessoryBoxSpace(box->transform(), material);
 
     GameObject* camera = Page("CameraPage", table, -3.0f * s, false);
-    const char* cameraSlots[] = {"CameraSpace"};
-    AddSlots(cameraSlots, 1, camera->transform(), material);
+    AddCameraSpace(camera->transform(), material);
     constexpr int kPages = 6;
 
     auto* tools = tableObject->AddComponent<game::ToolsTable>();

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "engine/core/log.h"
+#include "engine/platform/font_lookup.h"
 
 namespace engine {
 
@@ -22,20 +23,6 @@ std::string& OverridePath() {
 bool Readable(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
     return bool(f);
-}
-
-// fc-match with fixed arguments: nothing from outside reaches the command line.
-std::string FcMatch(const char* family) {
-    std::string cmd = std::string("fc-match -f '%{file}' '") + family + "' 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return {};
-    char buf[512] = {};
-    std::size_t n = std::fread(buf, 1, sizeof buf - 1, p);
-    pclose(p);
-    std::string out(buf, n);
-    return out.find(family == std::string("Andika") ? "ndika" : "uicksand") != std::string::npos
-               ? out
-               : std::string();
 }
 
 std::uint32_t Be(const std::vector<std::uint8_t>& d, std::size_t at, int bytes) {
@@ -87,15 +74,7 @@ void Font::SetDefaultPath(std::string path) {
 std::string Font::FindDefaultPath() {
     if (!OverridePath().empty()) return OverridePath();
     if (const char* env = std::getenv("TRESS_FONT"); env && *env && Readable(env)) return env;
-    for (const char* known : {"/usr/share/fonts/truetype/andika/Andika-Regular.ttf",
-                              "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
-                              "/usr/share/fonts/truetype/quicksand/Quicksand-Regular.ttf"})
-        if (Readable(known)) return known;
-    for (const char* family : {"Andika", "Quicksand"}) {
-        std::string found = FcMatch(family);
-        if (!found.empty() && Readable(found)) return found;
-    }
-    return {};
+    return FontLookup::GameFontFile({"Andika", "Quicksand"});
 }
 
 std::shared_ptr<Font> Font::Default() {

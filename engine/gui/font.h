@@ -1,7 +1,7 @@
 #pragma once
 // Font: a TrueType font read with stb_truetype, baked per pixel size into a glyph atlas on first
 // use (Latin-1). Default() is the game's rounded, friendly font from a Debian font package
-// (Andika, else Quicksand), found through TRESS_FONT, fc-match or the packages' usual paths.
+// (Andika, else Quicksand): TRESS_FONT, else the font shipped in share/tress, else fontconfig.
 #include <array>
 #include <cstdint>
 #include <map>

@@ -1,5 +1,7 @@
 #include "engine/gui/rich_text.h"
 
+#include <utf8.h>
+
 namespace engine {
 
 namespace {
@@ -30,22 +32,16 @@ bool RichTextReader::Next(std::uint32_t& codepoint, Color& color) {
             pos_ += 9;
             continue;
         }
-        const auto c = static_cast<unsigned char>(text_[pos_]);
-        int extra = c < 0x80           ? 0
-                    : (c >> 5) == 0x6  ? 1
-                    : (c >> 4) == 0xE  ? 2
-                    : (c >> 3) == 0x1E ? 3
-                                       : -1;
-        if (extra < 0 || pos_ + std::size_t(extra) >= text_.size() + (extra == 0 ? 1 : 0)) {
-            ++pos_;  // a broken byte draws as '?'
-            codepoint = '?';
-            color = color_;
-            return true;
+        // A broken sequence draws as '?' and reading goes on after it.
+        auto it = text_.begin() + std::ptrdiff_t(pos_);
+        std::uint32_t cp = '?';
+        try {
+            cp = utf8::next(it, text_.end());
+            pos_ = std::size_t(it - text_.begin());
+        } catch (const utf8::exception&) {
+            cp = '?';
+            ++pos_;
         }
-        std::uint32_t cp = extra == 0 ? c : (c & (0x3F >> extra));
-        for (int i = 1; i <= extra; ++i)
-            cp = (cp << 6) | (static_cast<unsigned char>(text_[pos_ + std::size_t(i)]) & 0x3F);
-        pos_ += std::size_t(extra) + 1;
         codepoint = cp;
         color = color_;
         return true;

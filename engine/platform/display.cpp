@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/platform/file_drop.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/sdl_keys.h"
@@ -148,6 +149,13 @@ void HandleEvent(const SDL_Event& e) {
         case SDL_KEYUP:
             HandleKey(e.key);
             break;
+        case SDL_DROPFILE:
+        case SDL_DROPTEXT:
+        case SDL_DROPBEGIN:
+        case SDL_DROPCOMPLETE:
+            if (e.type == SDL_DROPFILE && e.drop.file) FileDrop::Deliver(e.drop.file);
+            SDL_free(e.drop.file);  // SDL hands the string over to us (null for begin/complete)
+            break;
         default:
             break;
     }
@@ -206,6 +214,7 @@ bool Display::Open(const DisplayOptions& options) {
         return false;
     }
     Graphics::SetBackend(gState.backend.get());
+    FileDrop::SetAccepting(!gState.offscreen);  // nobody can drop a file on an offscreen window
     RefreshScreenSize();
     float ddpi = 0.0f;
     Screen::SetDpi(SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 ? ddpi : 0.0f);
@@ -224,6 +233,7 @@ void Display::Close() {
     // SDL's video stays up until the process ends: the GL driver it loaded is not unloaded
     // under us, and the next Open is quick.
     gState = State();
+    FileDrop::SetAccepting(false);
     FrameLoop::SetPacedByDisplay(false);
 }
 

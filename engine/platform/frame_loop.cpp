@@ -1,11 +1,19 @@
 #include "engine/platform/frame_loop.h"
 
 #include <chrono>
+#include <string>
 #include <thread>
 
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 
 namespace engine {
+
+namespace {
+// Set while the program's statics start, so about when the process started (after loading).
+const auto gProgramStart = std::chrono::steady_clock::now();
+bool gFirstFrameLogged = false;
+}  // namespace
 
 int FrameLoop::Run(const LoopOptions& options) {
     using Clock = std::chrono::steady_clock;
@@ -22,6 +30,14 @@ int FrameLoop::Run(const LoopOptions& options) {
         last = frameStart;
         World::Get().RunFrame(dt);
         ++ran;
+        if (!gFirstFrameLogged) {
+            // Start-up time, as benchmarks and a developer read it.
+            gFirstFrameLogged = true;
+            const auto ms =
+                std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - gProgramStart);
+            Log::Info("[platform] first frame shown " + std::to_string(ms.count()) +
+                      " ms after start");
+        }
         if (options.fixedDt <= 0.0f && options.paceRealTime && !pacedByDisplay_) {
             auto target = frameStart + std::chrono::microseconds(16667);
             std::this_thread::sleep_until(target);

@@ -55,6 +55,15 @@ void main() {
 }
 )";
 
+// Overdraw counting: each written fragment adds one step of 1/255 under additive blending.
+const char* kCountingFragmentShader = R"(#version 300 es
+precision mediump float;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(1.0 / 255.0, 0.0, 0.0, 0.0);
+}
+)";
+
 GLuint Compile(GLenum kind, const char* source) {
     GLuint s = glCreateShader(kind);
     glShaderSource(s, 1, &source, nullptr);
@@ -127,7 +136,8 @@ bool Gles3Backend::BuildProgram(Program& p, const char* fragmentSource) {
 }
 
 bool Gles3Backend::Init() {
-    if (!BuildProgram(textured_, kFragmentShader) || !BuildProgram(plain_, kPlainFragmentShader))
+    if (!BuildProgram(textured_, kFragmentShader) || !BuildProgram(plain_, kPlainFragmentShader) ||
+        !BuildProgram(counting_, kCountingFragmentShader))
         return false;
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -161,6 +171,7 @@ Gles3Backend::~Gles3Backend() {
     if (white_) glDeleteTextures(1, &white_);
     if (textured_.id) glDeleteProgram(textured_.id);
     if (plain_.id) glDeleteProgram(plain_.id);
+    if (counting_.id) glDeleteProgram(counting_.id);
 }
 
 void Gles3Backend::SetTarget(RenderTexture* target, int, int) {
@@ -176,7 +187,10 @@ void Gles3Backend::SetViewport(int x, int y, int width, int height) {
 void Gles3Backend::Clear(bool color, bool depth, const Color& c) {
     GLbitfield bits = 0;
     if (color) {
-        glClearColor(c.r, c.g, c.b, c.a);
+        if (countOverdraw_)
+            glClearColor(0, 0, 0, 0);
+        else
+            glClearColor(c.r, c.g, c.b, c.a);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         bits |= GL_COLOR_BUFFER_BIT;
     }
@@ -305,7 +319,8 @@ void Gles3Backend::DrawMesh(const Mesh& mesh, const Material& material, const Ma
     const Texture2D* tex = material.mainTexture.get();
     if (tex && tex == boundTarget_) tex = nullptr;
     if (tex && tex->width() <= 0) tex = nullptr;
-    const Program& p = tex ? textured_ : plain_;
+    if (countOverdraw_) tex = nullptr;
+    const Program& p = countOverdraw_ ? counting_ : tex ? textured_ : plain_;
     if (tex) BindTexture(tex);
     MeshSlot& s = Upload(mesh);
     glUseProgram(p.id);
@@ -313,7 +328,11 @@ void Gles3Backend::DrawMesh(const Mesh& mesh, const Material& material, const Ma
     glUniformMatrix4fv(p.uvMatrix, 1, GL_FALSE, glm::value_ptr(material.uvMatrix()));
     const Color& c = material.color;
     glUniform4f(p.color, c.r, c.g, c.b, c.a);
-    if (material.blendMode == BlendMode::Alpha) {
+    if (countOverdraw_) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE);
+        glDepthMask(material.blendMode == BlendMode::Alpha ? GL_FALSE : GL_TRUE);
+    } else if (material.blendMode == BlendMode::Alpha) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);

@@ -26,6 +26,11 @@ public:
     // it is given, so an unpaced stream grows by megabytes a frame.
     void EndFrame() override;
     static constexpr int kMaxFramesInFlight = 2;
+    // Debugging fill rate: while on, every draw adds 1 to the red channel of each pixel it
+    // writes instead of its colour (depth as usual; clears write 0), so a read-back of the
+    // frame counts how many times each pixel was written.
+    void SetOverdrawCounting(bool on) { countOverdraw_ = on; }
+    bool overdrawCounting() const { return countOverdraw_; }
     void Release(Mesh& mesh) override;
     void Release(Texture2D& texture) override;
     void ReleaseTarget(RenderTexture& texture) override;
@@ -53,7 +58,8 @@ private:
     unsigned TextureFor(const Texture2D& texture);
     unsigned FramebufferFor(RenderTexture& texture);
 
-    Program textured_, plain_;
+    Program textured_, plain_, counting_;
+    bool countOverdraw_ = false;
     unsigned white_ = 0;
     std::vector<MeshSlot> meshes_;  // slot id - 1
     std::vector<unsigned> textures_;

@@ -47,12 +47,13 @@ bool DrawsBefore(const DrawEntry& a, const DrawEntry& b) {
     if (a.transparent != b.transparent) return !a.transparent;
     if (a.material->renderQueue != b.material->renderQueue)
         return a.material->renderQueue < b.material->renderQueue;
-    if (a.transparent) {
-        if (a.viewDepth != b.viewDepth) return a.viewDepth > b.viewDepth;  // far first
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-    } else if (a.sortingOrder != b.sortingOrder) {
-        return a.sortingOrder < b.sortingOrder;
+    if (a.viewDepth != b.viewDepth) {
+        // Blended layers need what is behind them, far first. Opaque ones go near first: the
+        // depth test then rejects the covered part of everything behind, which on a software
+        // rasteriser is most of the fill cost of the stacked cut-out layers.
+        return a.transparent ? a.viewDepth > b.viewDepth : a.viewDepth < b.viewDepth;
     }
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     return a.order < b.order;
 }
 

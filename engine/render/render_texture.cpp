@@ -60,6 +60,10 @@ int RenderTexture::pooledCount() {
     return int(ThePool().free.size());
 }
 
+int RenderTexture::lentCount() {
+    return int(ThePool().lent.size());
+}
+
 void RenderTexture::ClearPool() {
     ThePool().free.clear();
 }

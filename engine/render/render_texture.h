@@ -21,6 +21,7 @@ public:
     // Gives a temporary texture back to the pool (ignores null and double releases).
     static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
     static int pooledCount();  // free textures waiting in the pool
+    static int lentCount();    // taken from the pool and not given back yet
     static void ClearPool();   // drops the free ones
 
     mutable GpuHandle target;  // framebuffer; render backend only

@@ -2,8 +2,8 @@
 // Renderer: the base of everything drawn by cameras. Subclasses give the mesh to draw this frame
 // (MeshRenderer, SkinnedMeshRenderer, LineRenderer, TrailRenderer; particle systems and strand
 // ribbons may derive too). Every active, enabled renderer is drawn by each camera whose culling
-// mask has its object's layer. Transparent ones draw back to front by view depth, then by
-// sortingOrder.
+// mask has its object's layer. Opaque ones draw front to back by view depth, transparent ones
+// back to front, then by sortingOrder.
 #include <memory>
 #include <vector>
 
@@ -19,7 +19,7 @@ public:
     ~Renderer() override;
 
     std::shared_ptr<Material> material;
-    int sortingOrder = 0;  // ties of view depth among transparent renderers: lower first
+    int sortingOrder = 0;  // ties of view depth: lower first
 
     // The mesh to draw, or null for nothing this frame. Called just before drawing.
     virtual const Mesh* GetDrawMesh() = 0;

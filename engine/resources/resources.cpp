@@ -14,9 +14,18 @@ struct Entry {
     std::function<std::shared_ptr<void>()> maker;
 };
 using Key = std::pair<std::type_index, std::string>;
+// Looking a path up builds no string: Load runs in frames that start a sound.
+struct KeyLess {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+        if (a.first != b.first) return a.first < b.first;
+        return std::string_view(a.second) < std::string_view(b.second);
+    }
+};
 
-std::map<Key, Entry>& Entries() {
-    static std::map<Key, Entry> entries;
+std::map<Key, Entry, KeyLess>& Entries() {
+    static std::map<Key, Entry, KeyLess> entries;
     return entries;
 }
 std::vector<std::string>& SearchFolders() {
@@ -48,7 +57,7 @@ std::shared_ptr<TextAsset> ReadDataFile(std::string_view path) {
 
 std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_view path) {
     auto& entries = Entries();
-    auto it = entries.find(Key(type, std::string(path)));
+    auto it = entries.find(std::pair<std::type_index, std::string_view>(type, path));
     if (it != entries.end()) {
         Entry& e = it->second;
         if (!e.asset && e.maker) e.asset = e.maker();

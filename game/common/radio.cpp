@@ -1,5 +1,6 @@
 #include "game/common/radio.h"
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/game_object.h"
 
@@ -8,10 +9,12 @@ namespace game {
 void Radio::DidSelectButton() {
     auto* source = GetComponent<engine::AudioSource>();
     if (!source) return;
-    if (source->isPlaying())
+    if (source->isPlaying()) {
         source->Stop();
-    else
-        source->Play();
+        return;
+    }
+    if (!source->clip() && loadClip) source->SetClip(loadClip());
+    source->Play();
 }
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include "game/common/sound_manager.h"
 
+#include <deque>
+#include <string_view>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -9,9 +12,22 @@ namespace game {
 namespace {
 SoundManager* gShared = nullptr;
 
-std::string ClipNameOf(const std::string& path) {
+std::string_view ClipNameOf(std::string_view path) {
     auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// prefix + name, joined once per pair for the whole run: the tools ask for the same few clips
+// frame after frame, and a frame that starts one must not allocate.
+const std::string& InternedPath(std::string_view prefix, std::string_view name) {
+    static std::deque<std::string> paths;  // a deque: a path once handed out never moves
+    for (const std::string& p : paths)
+        if (p.size() == prefix.size() + name.size() && p.starts_with(prefix) && p.ends_with(name))
+            return p;
+    std::string joined;
+    joined.reserve(prefix.size() + name.size());
+    joined.append(prefix).append(name);
+    return paths.emplace_back(std::move(joined));
 }
 }  // namespace
 
@@ -52,9 +68,9 @@ void SoundManager::PlaySoundClip(const std::string& clipName) {
 
 void SoundManager::PlayUniqueSoundClip(const std::string& clipNameWithPath) {
     EnsureHolderActive();
-    const std::string name = ClipNameOf(clipNameWithPath);
+    const std::string_view name = ClipNameOf(clipNameWithPath);
     if (IsPlayingClipNamed(name)) {
-        engine::Log::Warning("[sound] already playing " + name);
+        engine::Log::Warning("[sound] already playing " + std::string(name));
         return;
     }
     PlaySoundClip(clipNameWithPath);
@@ -67,7 +83,7 @@ void SoundManager::PlayUniqueSoundClipInGroup(const std::vector<std::string>& so
     for (const std::string& name : soundNames)
         if (IsPlayingClipNamed(name)) return;
     int pick = engine::Random::Range(0, int(soundNames.size()));
-    PlaySoundClip(pathPrefix + soundNames[std::size_t(pick)]);
+    PlaySoundClip(InternedPath(pathPrefix, soundNames[std::size_t(pick)]));
 }
 
 void SoundManager::EnsureHolderActive() {
@@ -75,7 +91,7 @@ void SoundManager::EnsureHolderActive() {
     if (!holder->activeSelf()) holder->SetActive(true);
 }
 
-bool SoundManager::IsPlayingClipNamed(const std::string& name) const {
+bool SoundManager::IsPlayingClipNamed(std::string_view name) const {
     for (const auto& ref : reusableAudioSources_) {
         const engine::AudioSource* source = ref.Get();
         if (source && source->isPlaying() && source->clip() && source->clip()->name() == name)

@@ -4,6 +4,7 @@
 // request finding all five busy is dropped. The "unique" variants refuse a clip while it, or a
 // clip of its group, still plays. Master volume is not its business (see AudioListener).
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
@@ -43,7 +44,7 @@ public:
 
 private:
     void EnsureHolderActive();
-    bool IsPlayingClipNamed(const std::string& name) const;
+    bool IsPlayingClipNamed(std::string_view name) const;
 
     engine::Ref<engine::GameObject> soundManagerHolder_;
     std::vector<engine::Ref<engine::AudioSource>> reusableAudioSources_;

@@ -54,6 +54,12 @@ public:
     void OnChangedActiveTool(ActiveTool oldTool);
     // Pushes vertices, uv and colours to the merged mesh.
     void ReloadData();
+    // The crown the strands grow from (a template's "hair_scalp" shape, when it has one) darkens
+    // like a strand: towards black by the mean wetFactor of the head's unshaved strands (not
+    // beard or moustache). Its own colours come back as they dry. Called after every tool frame.
+    void UpdateScalpWetness();
+    // The darkening last given to the crown, 0..0.4 (0 without a crown).
+    float scalpWetness() const { return scalpWet_; }
     // Places a dropped accessory on the nearest strand within 0.1, or on an area of the head.
     bool DropAccessory(Accessory* accessory);
     // Places a dropped accessory on the face (not hats), hats or neck area if it overlaps one.
@@ -100,8 +106,16 @@ protected:
 private:
     // One skinned mesh for every strand in hairShafts, each strand's object its bone.
     void MergeStrands();
+    // Remembers the template's crown, if it has one, with a mesh of the holder's own.
+    void FindScalp();
     void Subscribe();
     void Unsubscribe();
+
+    // The crown's mesh (the holder's own copy, so the template's stays dry) and its colours as
+    // the template made them.
+    std::shared_ptr<engine::Mesh> scalp_;
+    std::vector<engine::Color32> scalpColors_;
+    float scalpWet_ = 0.0f;
 
     std::shared_ptr<engine::Mesh> mesh_;
     engine::SubscriptionId toolChanged_ = 0;

@@ -238,15 +238,21 @@ void Hair::PlayHairCutoffFromIndex(int index) {
 
 void Hair::playParticleSystemAtPosition(const Vector3& position) {
     if (particleObject) return;
-    auto prefab = LoadEffect("Particles/ShaveParticle");
-    if (!prefab) return;
-    engine::GameObject* puff = engine::Instantiate(prefab);
+    engine::GameObject* puff = sparePuff_.Get();
+    if (puff) {
+        sparePuff_.Reset();
+        puff->SetActive(true);
+    } else {
+        auto prefab = LoadEffect("Particles/ShaveParticle");
+        if (!prefab) return;
+        puff = engine::Instantiate(prefab);
+    }
     if (engine::ParticleSystem* system = PlaceEffect(puff, position)) {
         system->startColor = baseColor;
         system->Play();
     }
     particleObject = puff;
-    StartSequence(ClearAfter(&particleObject, puff, kEffectSeconds));
+    StartSequence(RetirePuff(puff));
 }
 
 void Hair::RemoveShampoo() {
@@ -292,6 +298,19 @@ engine::Sequence Hair::ClearAfter(engine::Ref<engine::GameObject>* slot,
         engine::Destroy(live);
     }
     slot->Reset();
+}
+
+void Hair::OnDestroy() {
+    if (engine::GameObject* spare = sparePuff_.Get()) engine::Destroy(spare);
+}
+
+engine::Sequence Hair::RetirePuff(engine::Ref<engine::GameObject> puff) {
+    co_await engine::Seconds(kEffectSeconds);
+    if (engine::GameObject* live = puff.Get()) {
+        live->SetActive(false);
+        sparePuff_ = live;
+    }
+    particleObject.Reset();
 }
 
 engine::Sequence Hair::PopBubble(engine::Ref<engine::GameObject> bubble) {

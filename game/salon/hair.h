@@ -88,10 +88,10 @@ public:
     engine::Color32 centerColor2;
     engine::Color32 tipColor;
     engine::Color32 rootColor;
-    float colorOffsetTip = 0.0f;   // 0..0.1
-    float colorOffsetBase = 0.0f;  // 0..0.05
-    float maxLength = 0.0f;        // the grow tonic stops here
-    engine::Ref<engine::GameObject> particleObject;
+    float colorOffsetTip = 0.0f;                     // 0..0.1
+    float colorOffsetBase = 0.0f;                    // 0..0.05
+    float maxLength = 0.0f;                          // the grow tonic stops here
+    engine::Ref<engine::GameObject> particleObject;  // the snip puff while it shows
     engine::Ref<engine::GameObject> dropParticleObject;
     std::vector<engine::Ref<ShampooParticle>> shampooParticles;
     std::vector<engine::Ref<Accessory>> accessories;
@@ -101,9 +101,16 @@ public:
     bool isBeard = false;
     bool isMustache = false;
 
+protected:
+    // Takes the spent puff along: nothing else refers to it.
+    void OnDestroy() override;
+
 private:
     engine::Sequence ClearAfter(engine::Ref<engine::GameObject>* slot,
                                 engine::Ref<engine::GameObject> effect, float seconds);
+    // The puff's end: kept inactive as the strand's next puff, so a cut does not build one.
+    engine::Sequence RetirePuff(engine::Ref<engine::GameObject> puff);
+    engine::Ref<engine::GameObject> sparePuff_;
     engine::Sequence PopBubble(engine::Ref<engine::GameObject> bubble);
 };
 

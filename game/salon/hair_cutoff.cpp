@@ -1,6 +1,7 @@
 #include "game/salon/hair_cutoff.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/animation/tween.h"
 #include "engine/core/random.h"
@@ -16,10 +17,40 @@ namespace game {
 
 using engine::Vector3;
 
+namespace {
+
+// Pieces whose fall has ended, kept inactive for the next cut: a stroke across a head starts
+// several a frame, and a frame of the stroke must not allocate. A scene change destroys them
+// with everything else; their references then read as empty and are skipped.
+constexpr std::size_t kPoolSize = 32;
+std::vector<engine::Ref<HairCutoff>>& Pool() {
+    static std::vector<engine::Ref<HairCutoff>> pool = [] {
+        std::vector<engine::Ref<HairCutoff>> p;
+        p.reserve(kPoolSize);
+        return p;
+    }();
+    return pool;
+}
+
+HairCutoff* TakePooled() {
+    auto& pool = Pool();
+    while (!pool.empty()) {
+        HairCutoff* piece = pool.back().Get();
+        pool.pop_back();
+        if (piece) {
+            piece->gameObject()->SetActive(true);
+            return piece;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 HairCutoff* HairCutoff::Spawn(Hair& hair, int startIndex) {
     if (!hair.customLineRenderer) return nullptr;
-    engine::GameObject* g = engine::GameObject::Create("HairCutoff");
-    auto* piece = g->AddComponent<HairCutoff>();
+    HairCutoff* piece = TakePooled();
+    if (!piece) piece = engine::GameObject::Create("HairCutoff")->AddComponent<HairCutoff>();
     piece->lineRenderer = hair.customLineRenderer;
     piece->startIndex = startIndex;
     piece->StartAnimating();
@@ -34,8 +65,11 @@ void HairCutoff::StartAnimating() {
     transform()->SetPosition(strand->position());
     transform()->SetRotation(strand->rotation());
 
-    mesh_ = std::make_shared<engine::Mesh>();
-    mesh_->name = "HairCutoff";
+    // A pooled piece refills its mesh: the arrays keep their capacity.
+    if (!mesh_) {
+        mesh_ = std::make_shared<engine::Mesh>();
+        mesh_->name = "HairCutoff";
+    }
     const int m = std::max(2 * n - startIndex, 0);
     const std::size_t from = std::size_t(indexOffset + startIndex);
     const auto& vertices = line->vertices();
@@ -47,6 +81,7 @@ void HairCutoff::StartAnimating() {
                            colors.begin() + std::ptrdiff_t(from) + m);
     mesh_->uv.assign(uv.begin() + std::ptrdiff_t(from), uv.begin() + std::ptrdiff_t(from) + m);
     // A strip: every three consecutive vertices make a triangle.
+    mesh_->triangles.clear();
     for (int i = 0; i + 2 < m; ++i) {
         mesh_->triangles.push_back(std::uint32_t(i));
         mesh_->triangles.push_back(std::uint32_t(i + 1));
@@ -55,12 +90,12 @@ void HairCutoff::StartAnimating() {
     mesh_->RecalculateBounds();
     mesh_->MarkChanged();
 
-    auto* filter = gameObject()->AddComponent<engine::MeshFilter>();
+    engine::MeshFilter* filter = filter_.Get();
+    if (!filter) filter_ = filter = gameObject()->AddComponent<engine::MeshFilter>();
     filter->mesh = mesh_;
-    auto* renderer = gameObject()->AddComponent<engine::MeshRenderer>();
+    engine::MeshRenderer* renderer = renderer_.Get();
+    if (!renderer) renderer_ = renderer = gameObject()->AddComponent<engine::MeshRenderer>();
     renderer->material = CustomLineRenderer::mat;
-    filter_ = filter;
-    renderer_ = renderer;
 
     const float r1 = engine::Random::value();
     const float r2 = engine::Random::value();
@@ -86,6 +121,11 @@ void HairCutoff::StartAnimating() {
 }
 
 void HairCutoff::RemoveMe() {
+    if (Pool().size() < kPoolSize && filter_.Get() && renderer_.Get()) {
+        gameObject()->SetActive(false);
+        Pool().emplace_back(this);
+        return;
+    }
     mesh_.reset();
     if (engine::MeshFilter* f = filter_.Get()) {
         f->mesh.reset();

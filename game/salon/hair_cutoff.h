@@ -1,7 +1,9 @@
 #pragma once
 // HairCutoff: the piece of a strand that falls away after a cut. It copies the strand's ribbon
-// from the cut on (before the strand is resampled) into a small mesh of its own on a new object,
-// drifts down 2.8 units over 1.4 s while it turns, then destroys everything it made.
+// from the cut on (before the strand is resampled) into a small mesh of its own on its object,
+// drifts down 2.8 units over 1.4 s while it turns, then leaves the scene: back to a small pool
+// of inactive pieces the next cuts reuse, or destroyed with everything it made when that is
+// full.
 #include <memory>
 
 #include "engine/scene/component.h"
@@ -24,12 +26,14 @@ public:
     static constexpr float kFallDistance = 2.8f;
     static constexpr float kTurnSeconds = 1.0f;
 
-    // A new object with a piece of hair's ribbon from vertex startIndex on, already falling.
+    // A piece of hair's ribbon from vertex startIndex on, already falling, on a pooled or new
+    // object.
     static HairCutoff* Spawn(Hair& hair, int startIndex);
 
     // Builds the piece's mesh from the strand's shared arrays and starts its fall.
     void StartAnimating();
-    // Destroys the piece's mesh, mesh filter, mesh renderer and object; the fall ends with it.
+    // The fall's end: deactivates the piece into the pool, or destroys its mesh, mesh filter,
+    // mesh renderer and object when the pool is full.
     void RemoveMe();
 
     CustomLineRenderer* lineRenderer = nullptr;  // the cut strand's ribbon; read at start only

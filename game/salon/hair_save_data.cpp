@@ -1,5 +1,7 @@
 #include "game/salon/hair_save_data.h"
 
+#include <utf8.h>
+
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -158,37 +160,7 @@ HaircutFile HaircutFile::Parse(std::span<const std::uint8_t> bytes) {
 }
 
 bool IsValidUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto b = std::uint8_t(s[i]);
-        int extra = 0;
-        std::uint32_t cp = 0;
-        if (b < 0x80) {
-            ++i;
-            continue;
-        } else if ((b & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = b & 0x1F;
-        } else if ((b & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = b & 0x0F;
-        } else if ((b & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = b & 0x07;
-        } else {
-            return false;
-        }
-        if (i + std::size_t(extra) >= s.size()) return false;
-        for (int k = 1; k <= extra; ++k) {
-            const auto c = std::uint8_t(s[i + std::size_t(k)]);
-            if ((c & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        static constexpr std::uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += std::size_t(extra) + 1;
-    }
-    return true;
+    return utf8::is_valid(s.begin(), s.end());
 }
 
 }  // namespace game

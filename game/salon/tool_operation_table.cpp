@@ -1,5 +1,6 @@
 #include "game/salon/tool_operation_table.h"
 
+#include "game/photobooth/tool_camera.h"
 #include "game/salon/tool_cut.h"
 #include "game/tools/tool_blowdry.h"
 #include "game/tools/tool_comb.h"
@@ -53,7 +54,7 @@ std::unique_ptr<ToolImplementation> ToolOperationTable::Make(ActiveTool tool) {
         case kShampoo:
             return New<ToolShampoo>();
         case kCamera:
-            return New<ToolImplementation>();
+            return New<ToolCamera>();
         case kTowel:
             return New<ToolTowel>();
         case kRazor:

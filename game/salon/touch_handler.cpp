@@ -1,5 +1,7 @@
 #include "game/salon/touch_handler.h"
 
+#include "engine/gui/canvas.h"
+
 #include "engine/input/finger_gestures.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -59,10 +61,16 @@ void TouchHandler::onTouchBegan(int fingerIndex, Vector2 fingerPos) {
     if (disableTouch) return;
     if (Accessories* box = accessories.Get(); box && box->isDraggingAccessory) return;
 
+    // An interface element (the home button, a grown-ups' page) takes the finger before anything
+    // drawn behind it in the scene.
+    const bool overInterface = engine::Canvas::IsPointerOverElement(fingerPos);
     engine::RaycastHit hit;
-    if (!CastFromCamera(fingerPos, hit, engine::kInfinity, engine::kDefaultRaycastLayers)) return;
+    if (!overInterface &&
+        !CastFromCamera(fingerPos, hit, engine::kInfinity, engine::kDefaultRaycastLayers))
+        return;
 
-    if (hit.gameObject->CompareTag("GUI") || hit.gameObject->CompareTag("Accessory")) {
+    if (overInterface || hit.gameObject->CompareTag("GUI") ||
+        hit.gameObject->CompareTag("Accessory")) {
         if (receiver == kTouchReceiverCharacter) EndCharacterTouch();
         receiver = kTouchReceiverNone;
         return;

@@ -62,6 +62,8 @@ protected:
             std::ofstream(file) << script;
             args.insert(args.end(), {"--script", file.string()});
         }
+        // The salon itself, not the screens before it.
+        args.insert(args.end(), {"--scene", "Salon"});
         const double mb = PeakRssMb(args, dir_ / (name + ".log"));
         std::ifstream log(dir_ / (name + ".log"));
         std::stringstream text;

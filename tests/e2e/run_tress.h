@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
 #include <cstdio>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -38,8 +40,10 @@ inline Run RunTress(const std::string& args) {
 // A folder of its own for the running test, made empty.
 inline std::filesystem::path TestFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    // The process id too: other checkouts on the machine run the same tests at the same time.
     auto dir = std::filesystem::path(::testing::TempDir()) /
-               (std::string("tress-") + info->test_suite_name() + "-" + info->name());
+               (std::string("tress-") + info->test_suite_name() + "-" + info->name() + "-" +
+                std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

@@ -67,7 +67,8 @@ std::shared_ptr<engine::Texture2D> Load(const std::string& file) {
 
 // What the hair area of a frame (top-left origin rows 130..360, columns 430..850) shows: foam
 // pixels (near-white, slightly blue), and how light the light side of the hair is: the 90th
-// percentile of the brightness of its brown pixels (wet strands have no light side).
+// percentile of the brightness of its brown pixels (wet strands have no light side, and the
+// crown they grow from darkens with them).
 struct HairLook {
     int foam = 0;
     float lightHair = 0.0f;
@@ -124,12 +125,13 @@ TEST(WashSessionE2ETest, FoamComesAndGoesAndTheHairDarkensWetAndBrightensDry) {
         for (int i = 0; i <= 30; ++i)
             shower.emplace_back(pass % 2 ? 700 - 4 * i : 580 + 4 * i, 660);
     s.Stroke(shower);
-    // Taken again once it hangs still, and swept wide, so the sides are rinsed too.
+    // Taken again once it hangs still, and swept slowly from side to side over the whole mop,
+    // so the sides are rinsed and soaked too (water wets only the strands under the head).
     s.frame += 150;
     shower.resize(21);
-    for (int pass = 0; pass < 2; ++pass)
-        for (int i = 0; i <= 30; ++i)
-            shower.emplace_back(pass % 2 ? 820 - 12 * i : 460 + 12 * i, 640);
+    for (int pass = 0; pass < 4; ++pass)
+        for (int i = 0; i <= 90; ++i)
+            shower.emplace_back(pass % 2 ? 820 - 4 * i : 460 + 4 * i, 640);
     s.Stroke(shower);
     s.frame += 30;
     const std::string wet = s.Shot("wet");
@@ -152,10 +154,13 @@ TEST(WashSessionE2ETest, FoamComesAndGoesAndTheHairDarkensWetAndBrightensDry) {
                                          (dir / "data").string());
     ASSERT_EQ(run.exitCode, 0) << run.log;
 
-    const HairLook before = Look(*Load(clean));
-    const HairLook withFoam = Look(*Load(foamed));
-    const HairLook rinsed = Look(*Load(wet));
-    const HairLook dried = Look(*Load(dry));
+    std::vector<HairLook> looks;
+    for (const std::string& file : {clean, foamed, wet, dry}) {
+        const auto shot = Load(file);
+        ASSERT_TRUE(shot) << "no frame in " << file << '\n' << run.log;
+        looks.push_back(Look(*shot));
+    }
+    const HairLook &before = looks[0], &withFoam = looks[1], &rinsed = looks[2], &dried = looks[3];
     EXPECT_GT(withFoam.foam, before.foam + 150) << "foam bubbles on the hair";
     EXPECT_LT(rinsed.foam, before.foam + 60) << "the shower rinsed them off";
     EXPECT_LT(dried.foam, before.foam + 60);

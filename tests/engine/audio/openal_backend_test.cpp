@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -64,7 +65,8 @@ double Rms(const engine::AudioClip& clip, int from, int to) {
 // The whole path to a speaker: the game plays a clip through OpenAL Soft's wave-file driver, in
 // a fresh process so the driver choice is read before any device opens.
 TEST(OpenALWaveDriverTest, AClipPlayedByTheGameIsFoundInTheWrittenFile) {
-    auto dir = std::filesystem::temp_directory_path() / "tress_wave_driver_test";
+    auto dir = std::filesystem::temp_directory_path() /
+               ("tress_wave_driver_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const auto conf = dir / "alsoft.conf", out = dir / "out.wav";
     std::filesystem::remove(out);

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "../render/gl_fixture.h"
 #include "engine/core/log.h"
@@ -174,6 +176,31 @@ TEST_F(GuiTest, CanvasElementGetsClickUnlessDragged) {
     harness_->Step();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(ups, 2);
+}
+
+TEST(RichTextTest, DecodesUtf8AndDrawsEachBrokenByteAsAQuestionMark) {
+    struct Case {
+        const char* text;
+        std::vector<std::uint32_t> drawn;
+    };
+    const Case cases[] = {
+        {"M\xC3\xA4 \xE2\x82\xAC\xF0\x9F\x92\x87", {'M', 0xE4, ' ', 0x20AC, 0x1F487}},
+        // A lead byte whose follower is no continuation byte: the follower is still drawn.
+        {"a\xC3(b", {'a', '?', '(', 'b'}},
+        {"ab\xE2\x82", {'a', 'b', '?', '?'}},  // cut short at the end
+        {"\xC0\xAFx", {'?', '?', 'x'}},        // overlong '/'
+        {"\xED\xA0\x80", {'?', '?', '?'}},     // a surrogate
+        {"#ff0000ff\xC3\xA9", {0xE9}},         // after a colour tag
+    };
+    for (const Case& c : cases) {
+        engine::RichTextReader reader(c.text, engine::Color::White(), true);
+        std::vector<std::uint32_t> out;
+        std::uint32_t cp;
+        engine::Color col;
+        while (reader.Next(cp, col))
+            out.push_back(cp);
+        EXPECT_EQ(out, c.drawn) << c.text;
+    }
 }
 
 TEST(RichTextTest, TagsSwitchColourAndOtherHashesStay) {

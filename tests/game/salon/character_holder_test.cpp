@@ -316,4 +316,58 @@ TEST(CharacterHolderTest, CornersFollowTheBoxInItsOwnPlane) {
     EXPECT_NEAR(g->transform()->eulerAngles().z, 90.0f, 1e-3f);  // rotation restored
 }
 
+// The crown the strands grow from ("hair_scalp") darkens as they do: towards black by the mean
+// wetness of the head's unshaved strands (beard and shaved strands do not count, wetness counts
+// up to 0.4), keeps its alpha, and shows its own colours again once dry. The template's mesh
+// stays dry for the next customer.
+TEST(CharacterHolderTest, TheCrownDarkensWithTheMeanWetnessOfTheHeadStrands) {
+    engine::HeadlessHarness harness;
+    SharedGameState::ResetForTests();
+    salon_test::MakeCamera();
+    salon_test::Template character = salon_test::MakeTemplate(4, 1, 0);
+    auto own = std::make_shared<engine::Mesh>();
+    own->vertices.assign(2, Vector3(0.0f));
+    own->colors32 = {{200, 150, 100, 255}, {100, 50, 250, 128}};
+    auto* filter = GameObject::Create("hair_scalp", character.head->transform())
+                       ->AddComponent<engine::MeshFilter>();
+    filter->mesh = own;
+    CharacterHolder* holder = GameObject::Create("SetupScene")->AddComponent<CharacterHolder>();
+    holder->character = character.root;
+    holder->SetupHair();
+    ASSERT_EQ(holder->hairCount, 5);
+    ASSERT_TRUE(holder->hairs[4]->isBeard);
+    ASSERT_NE(filter->mesh, own);
+
+    struct Case {
+        const char* what;
+        float wet[5];  // four head strands, then the beard
+        int shaved;    // a head strand that is shaved, or -1
+        float expected;
+    };
+    const Case cases[] = {
+        {"dry", {0, 0, 0, 0, 0}, -1, 0.0f},
+        {"half the head soaked, the beard too", {0.4f, 0.4f, 0, 0, 0.4f}, -1, 0.2f},
+        {"a soaked shaved strand does not count", {0.4f, 0.2f, 0.2f, 0.2f, 0}, 0, 0.2f},
+        {"wetness counts up to 0.4", {0.9f, 0.9f, 0.9f, 0.9f, 0}, -1, 0.4f},
+        {"dry again", {0, 0, 0, 0, 0}, -1, 0.0f},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < 5; ++i) {
+            holder->hairs[std::size_t(i)]->wetFactor = c.wet[i];
+            holder->hairs[std::size_t(i)]->isShaved = i == c.shaved;
+        }
+        holder->UpdateScalpWetness();
+        EXPECT_NEAR(holder->scalpWetness(), c.expected, 1e-4f) << c.what;
+        const auto& shown = filter->mesh->colors32;
+        for (std::size_t v = 0; v < 2; ++v) {
+            const engine::Color32 o = own->colors32[v];
+            EXPECT_NEAR(shown[v].r, o.r * (1.0f - c.expected), 1.0f) << c.what;
+            EXPECT_NEAR(shown[v].g, o.g * (1.0f - c.expected), 1.0f) << c.what;
+            EXPECT_NEAR(shown[v].b, o.b * (1.0f - c.expected), 1.0f) << c.what;
+            EXPECT_EQ(shown[v].a, o.a) << c.what;
+        }
+    }
+    EXPECT_EQ(own->colors32[0], engine::Color32(200, 150, 100, 255));
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/platform/headless_harness.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
 #include "game/salon/shared_game_state.h"
@@ -310,6 +311,22 @@ TEST_F(HairTest, EffectsSkipWithoutTheirPrefabAndRunOnceAtATimeWithIt) {
     h->wetFactor = 0.35f;  // not above the threshold
     h->UpdateWetParticle();
     EXPECT_FALSE(h->dropParticleObject);
+
+    // The next snip shows the spent puff again, where it is now, instead of building one.
+    h->playParticleSystemAtPosition(Vector3(3, 2, 0));
+    EXPECT_EQ(built, 1);
+    ASSERT_TRUE(h->particleObject);
+    EXPECT_TRUE(h->particleObject->activeInHierarchy());
+    EXPECT_EQ(system->transform()->position(), Vector3(3, 2, 0));
+    EXPECT_TRUE(system->isPlaying());
+
+    // A strand that goes takes its spent puff with it.
+    engine::Ref<engine::GameObject> spent(h->particleObject.Get());
+    harness.StepSeconds(0.9f);
+    ASSERT_TRUE(spent);
+    engine::Destroy(h->gameObject());
+    harness.Step(2);
+    EXPECT_FALSE(spent);
 }
 
 }  // namespace

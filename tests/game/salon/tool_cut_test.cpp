@@ -228,9 +228,21 @@ TEST_F(ToolCutTest, ACutPieceCopiesTheTipFallsAndIsGoneAfterItsFall) {
     ASSERT_TRUE(object);
     EXPECT_LT(object->transform()->position().y, startY - 1.5f) << "eases out: most of the way";
     harness.StepSeconds(0.8f);
-    EXPECT_FALSE(object) << "destroyed after 1.4 s";
-    EXPECT_TRUE(mesh.expired()) << "its mesh goes with it";
-    EXPECT_TRUE(engine::FindObjectsOfType<game::HairCutoff>().empty());
+    EXPECT_TRUE(engine::FindObjectsOfType<game::HairCutoff>().empty()) << "gone after 1.4 s";
+    ASSERT_TRUE(object) << "kept, inactive, for the next cut";
+    EXPECT_FALSE(object->activeInHierarchy());
+
+    // The next cut's piece is the pooled one, refilled with the new tip and falling again.
+    at = PointAt(h, 4);
+    at.z = 0.0f;
+    const std::vector<Vector3> now = holder->vertices();
+    ASSERT_TRUE(cut.Cut(at, at, *h, true));
+    pieces = engine::FindObjectsOfType<game::HairCutoff>();
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0]->gameObject(), object.Get());
+    EXPECT_TRUE(object->activeInHierarchy());
+    EXPECT_EQ(pieces[0]->mesh()->vertices[0], now[8]);
+    EXPECT_EQ(pieces[0]->mesh()->triangles.size(), 3 * (pieces[0]->mesh()->vertices.size() - 2));
 }
 
 }  // namespace

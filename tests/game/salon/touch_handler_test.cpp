@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gui/canvas.h"
 #include "engine/input/finger_gestures.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
@@ -120,6 +121,20 @@ TEST(TouchHandlerTest, AFingerDownGoesToWhoeverOwnsWhatItHits) {
         EXPECT_EQ(w.handler->receiver, c.owner) << c.what;
         EXPECT_EQ(!w.table->asked.empty(), c.tableAsked) << c.what;
     }
+}
+
+TEST(TouchHandlerTest, AnInterfaceElementOverTheCharacterTakesTheFingerFromIt) {
+    TouchWorld w;
+    auto* page = GameObject::Create("GrownUpsPage");
+    page->AddComponent<engine::Canvas>();
+    page->AddComponent<engine::CanvasElement>()->rect = {0, 0, 4000, 4000};
+    w.Down(0, TouchWorld::kToolArea);
+    EXPECT_EQ(w.handler->receiver, game::kTouchReceiverNone);
+    w.Up(0, TouchWorld::kToolArea);
+    engine::Destroy(page);
+    w.harness.Step();
+    w.Down(0, TouchWorld::kToolArea);
+    EXPECT_EQ(w.handler->receiver, game::kTouchReceiverCharacter);
 }
 
 TEST(TouchHandlerTest, TheCharacterGetsOneInputFrameEachFrameWhileItOwnsTheFinger) {

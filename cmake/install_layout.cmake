@@ -1,0 +1,51 @@
+# What a family installs, and the same tree inside the build folder so that the built game and
+# the tests find their data the way the installed game does (beside the executable):
+#   bin/tress
+#   share/tress/                    data files (haircuts, localisation), fonts/ with licences
+#   share/applications/tress.desktop
+#   share/icons/hicolor/<N>x<N>/apps/tress.png
+include(GNUInstallDirs)
+set(TRESS_STAGE "${CMAKE_BINARY_DIR}/share")
+
+# The game font: an OFL font from Debian's package, shipped with its licence beside it.
+find_file(TRESS_GAME_FONT Andika-Regular.ttf PATHS /usr/share/fonts/truetype/andika NO_DEFAULT_PATH)
+find_file(TRESS_GAME_FONT_LICENSE copyright PATHS /usr/share/doc/fonts-sil-andika NO_DEFAULT_PATH)
+set(font_commands)
+if(TRESS_GAME_FONT AND TRESS_GAME_FONT_LICENSE)
+  set(font_commands
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${TRESS_STAGE}/tress/fonts"
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different "${TRESS_GAME_FONT}" "${TRESS_STAGE}/tress/fonts/"
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different "${TRESS_GAME_FONT_LICENSE}"
+              "${TRESS_STAGE}/tress/fonts/Andika-LICENSE.txt")
+else()
+  message(WARNING "fonts-sil-andika is missing: the game will ask fontconfig for a font")
+endif()
+
+file(GLOB_RECURSE TRESS_DATA_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/data/*)
+add_custom_command(
+  OUTPUT "${CMAKE_BINARY_DIR}/share-tress.stamp"
+  COMMAND ${CMAKE_COMMAND} -E rm -rf "${TRESS_STAGE}/tress"
+  COMMAND ${CMAKE_COMMAND} -E copy_directory "${CMAKE_SOURCE_DIR}/content/data" "${TRESS_STAGE}/tress"
+  ${font_commands}
+  COMMAND ${CMAKE_COMMAND} -E touch "${CMAKE_BINARY_DIR}/share-tress.stamp"
+  DEPENDS ${TRESS_DATA_FILES} ${TRESS_GAME_FONT}
+  COMMENT "Staging share/tress")
+
+# The icon is painted by code, like the rest of the art.
+add_executable(make_icons tools/make_icons.cpp)
+target_link_libraries(make_icons PRIVATE content)
+tress_warnings(make_icons)
+add_custom_command(
+  OUTPUT "${CMAKE_BINARY_DIR}/share-icons.stamp"
+  COMMAND make_icons "${TRESS_STAGE}/icons"
+  COMMAND ${CMAKE_COMMAND} -E touch "${CMAKE_BINARY_DIR}/share-icons.stamp"
+  DEPENDS make_icons
+  COMMENT "Painting the icons")
+add_custom_target(tress_share ALL DEPENDS "${CMAKE_BINARY_DIR}/share-tress.stamp"
+                                          "${CMAKE_BINARY_DIR}/share-icons.stamp")
+add_dependencies(tress tress_share)
+
+install(TARGETS tress RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY "${TRESS_STAGE}/tress" DESTINATION ${CMAKE_INSTALL_DATADIR})
+install(DIRECTORY "${TRESS_STAGE}/icons" DESTINATION ${CMAKE_INSTALL_DATADIR})
+install(FILES app/tress.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -1,0 +1,13 @@
+#pragma once
+// The photo booth's six painted wallpapers, "PhotoBooth/Textures/PhotoBoothBg1" ... "6": stars,
+// stripes, a beach, space, flowers and bubbles. Painted by code at first load, the same every
+// time.
+namespace content {
+
+inline constexpr int kWallpaperWidth = 640;  // pixels; the backdrop's shape, about 4:3
+inline constexpr int kWallpaperHeight = 480;
+
+// Registers the six makers (again after Resources::Clear).
+void RegisterWallpapers();
+
+}  // namespace content

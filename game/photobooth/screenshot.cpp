@@ -1,0 +1,171 @@
+#include "game/photobooth/screenshot.h"
+
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/platform/pictures_folder.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_texture.h"
+#include "engine/resources/picture_writer.h"
+#include "engine/scene/world.h"
+
+namespace game {
+
+namespace {
+
+struct Job {
+    int width = 0, height = 0;
+    std::vector<engine::Color32> pixels;
+    std::string folder, baseName;
+};
+
+// One worker for every photo of the run; it finishes its queue before the program ends.
+class Saver {
+public:
+    ~Saver() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        if (worker_.joinable()) worker_.join();
+    }
+    void Add(Job job) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            jobs_.push_back(std::move(job));
+            ++pending_;
+            if (!worker_.joinable()) worker_ = std::thread([this] { Run(); });
+        }
+        wake_.notify_all();
+    }
+    void WaitIdle() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        idle_.wait(lock, [this] { return pending_ == 0; });
+    }
+    std::vector<engine::PictureWriteResult> TakeResults() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::vector<engine::PictureWriteResult> out;
+        out.swap(results_);
+        return out;
+    }
+    int pending() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return pending_;
+    }
+
+private:
+    void Run() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+            if (jobs_.empty()) return;  // stopping, and nothing left to write
+            Job job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            engine::PictureWriteResult result;
+            const auto png = engine::PictureWriter::EncodePng(job.width, job.height, job.pixels);
+            if (png.empty())
+                result.error = "could not encode the photo";
+            else
+                result = engine::PictureWriter::WriteNewFile(job.folder, job.baseName, png);
+            lock.lock();
+            results_.push_back(std::move(result));
+            --pending_;
+            idle_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<Job> jobs_;
+    std::vector<engine::PictureWriteResult> results_;
+    int pending_ = 0;
+    bool stop_ = false;
+    std::thread worker_;
+};
+
+Saver& TheSaver() {
+    static Saver saver;
+    return saver;
+}
+
+std::string gLastSavedPath;
+
+// The results are logged by the frame itself, once a frame, on the main thread.
+void EnsureCollectorInstalled() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    engine::World::Get().AddSystem(engine::FramePhase::Present, "photo saves",
+                                   [] { Screenshot::CollectFinished(); });
+}
+
+}  // namespace
+
+void Screenshot::SaveScreenshot(const std::shared_ptr<engine::RenderTexture>& texture) {
+    if (!texture || texture->width() <= 0 || texture->height() <= 0) {
+        engine::Log::Warning("[photobooth] no photo texture to keep");
+        return;
+    }
+    const std::string pictures = engine::PicturesFolder::Path();
+    if (pictures.empty()) {
+        engine::Log::Warning("[photobooth] no pictures folder (no home folder): photo not kept");
+        return;
+    }
+    Job job;
+    job.width = texture->width();
+    job.height = texture->height();
+    if (!engine::Graphics::ReadPixels(*texture, job.pixels) ||
+        job.pixels.size() != std::size_t(job.width) * std::size_t(job.height)) {
+        engine::Log::Warning("[photobooth] could not read the photo back: photo not kept");
+        return;
+    }
+    job.folder = pictures + "/" + kFolderName;
+    job.baseName = FileBaseName(engine::LocalTime::Now());
+    EnsureCollectorInstalled();
+    TheSaver().Add(std::move(job));
+}
+
+void Screenshot::LoadImageFromPhotoRoll(const std::string& objectName) {
+    engine::Log::Debug("[photobooth] no photo picker here; drop a picture on the window for " +
+                       objectName);
+}
+
+std::string Screenshot::FileBaseName(const engine::LocalTime& t) {
+    char name[64];
+    std::snprintf(name, sizeof name, "Tress %04d-%02d-%02d %02d-%02d-%02d", t.year, t.month, t.day,
+                  t.hour, t.minute, t.second);
+    return name;
+}
+
+void Screenshot::WaitForPendingSaves() {
+    TheSaver().WaitIdle();
+    CollectFinished();
+}
+
+void Screenshot::CollectFinished() {
+    for (const engine::PictureWriteResult& r : TheSaver().TakeResults()) {
+        if (r.ok()) {
+            gLastSavedPath = r.path;
+            engine::Log::Info("[photobooth] photo kept as " + r.path);
+        } else {
+            engine::Log::Warning("[photobooth] photo not kept: " + r.error);
+        }
+    }
+}
+
+int Screenshot::pendingCount() {
+    return TheSaver().pending();
+}
+
+const std::string& Screenshot::lastSavedPath() {
+    return gLastSavedPath;
+}
+
+}  // namespace game

@@ -1,0 +1,151 @@
+// The photo booth through the real executable, drawn offscreen: the table pages to the camera,
+// the backdrop changes twice, the shutter is tapped, the printed photo is touched away. The
+// frames show the flash, the print over the dimmed salon and the salon again; the photo is kept
+// as a PNG that shows what the salon showed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/resources/picture_reader.h"
+#include "run_tress.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Color32;
+
+// The 1280 x 800 window shows 5.2 world units of height; the rig's origin (the character's head)
+// sits 0.8 above the centre of the screen. The photo camera frames 3.1 units around rig y -0.05.
+constexpr float kScreenPixelsPerUnit = 800.0f / 5.2f;
+constexpr float kPhotoPixelsPerUnit = 768.0f / 3.1f;
+
+struct RigPoint {
+    float x, y;  // rig-local world units
+};
+Color32 OnScreen(const engine::Picture& p, RigPoint r) {
+    const int x = int(std::lround(640.0f + r.x * kScreenPixelsPerUnit));
+    const int y = int(std::lround(400.0f + (r.y + 0.8f) * kScreenPixelsPerUnit));
+    if (x < 0 || y < 0 || x >= p.width || y >= p.height) return {};
+    return p.pixels[std::size_t(y) * std::size_t(p.width) + std::size_t(x)];
+}
+Color32 InPhoto(const engine::Picture& p, RigPoint r) {
+    const int x = int(std::lround(320.0f + r.x * kPhotoPixelsPerUnit));
+    const int y = int(std::lround(384.0f + (r.y + 0.05f) * kPhotoPixelsPerUnit));
+    EXPECT_TRUE(x >= 0 && y >= 0 && x < p.width && y < p.height) << "outside the photo";
+    if (x < 0 || y < 0 || x >= p.width || y >= p.height) return {};
+    return p.pixels[std::size_t(y) * std::size_t(p.width) + std::size_t(x)];
+}
+Color32 At(const engine::Picture& p, int x, int y) {
+    return p.pixels[std::size_t(y) * std::size_t(p.width) + std::size_t(x)];
+}
+int Distance(Color32 a, Color32 b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+bool White(Color32 c) {
+    return c.r > 225 && c.g > 225 && c.b > 225;
+}
+
+engine::Picture Load(const fs::path& png) {
+    auto r = engine::PictureReader::ReadFile(png.string());
+    EXPECT_TRUE(r.ok()) << png << ": " << r.error;
+    return r.picture;
+}
+
+// Three flicks along the strip, left to right: from the styling tools to the camera page.
+std::string ToTheCameraPage() {
+    std::ostringstream s;
+    for (int f : {100, 150, 200}) {
+        s << f << " down 0 500 40\n";
+        for (int i = 1; i <= 8; ++i)
+            s << f + i << " move 0 " << 500 + 20 * i << " 40\n";
+        s << f + 9 << " up 0 660 40\n";
+    }
+    return s.str();
+}
+
+std::vector<fs::path> Kept(const fs::path& pictures) {
+    std::vector<fs::path> out;
+    if (fs::exists(pictures / "Tress"))
+        for (const auto& e : fs::directory_iterator(pictures / "Tress"))
+            out.push_back(e.path());
+    return out;
+}
+
+TEST(PhotoBoothE2ETest, BackdropTwiceThenAShotWithItsFlashPrintDimmingAndTheKeptPhoto) {
+    const fs::path dir = tress_e2e::TestFolder();
+    const auto shot = [&](const char* name) { return (dir / name).string(); };
+    std::ostringstream s;
+    s << ToTheCameraPage() << "300 tap Wallpaper\n"
+      << "400 tap Wallpaper\n"
+      << "500 screenshot " << shot("before.png") << "\n"
+      << "510 tap Camera\n"
+      << "516 screenshot " << shot("flash.png") << "\n"
+      << "640 screenshot " << shot("print.png") << "\n"
+      << "760 screenshot " << shot("dimmed.png") << "\n"
+      << "800 down 0 640 600\n801 up 0 640 600\n"
+      << "900 screenshot " << shot("after.png") << "\n";
+    const auto run =
+        tress_e2e::RunTress("--scene Salon --script " + tress_e2e::WriteScript(dir, s.str()) +
+                            " --frames 910 --data-dir " + (dir / "data").string() +
+                            " --pictures-dir " + (dir / "pictures").string());
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_TRUE(run.Logged("background=\"PhotoBoothBg3\"")) << run.log;
+
+    const auto kept = Kept(dir / "pictures");
+    ASSERT_EQ(kept.size(), 1u) << run.log;
+    EXPECT_EQ(kept[0].filename().string().rfind("Tress 20", 0), 0u) << kept[0];
+    const engine::Picture photo = Load(kept[0]);
+    ASSERT_EQ(photo.width, 640);
+    ASSERT_EQ(photo.height, 768);
+
+    const engine::Picture before = Load(dir / "before.png"), flash = Load(dir / "flash.png"),
+                          print = Load(dir / "print.png"), dimmed = Load(dir / "dimmed.png"),
+                          after = Load(dir / "after.png");
+    // The photo shows the salon as it was: the cape and the third wallpaper either side.
+    for (RigPoint p : {RigPoint{0.0f, -1.25f}, RigPoint{-1.1f, 1.2f}, RigPoint{1.1f, 1.2f},
+                       RigPoint{-1.15f, 0.9f}}) {
+        EXPECT_LT(Distance(InPhoto(photo, p), OnScreen(before, p)), 30)
+            << "rig point " << p.x << "," << p.y;
+    }
+    EXPECT_TRUE(White(At(flash, 640, 400)) && White(At(flash, 20, 780))) << "all white";
+    // The print: its white strip under the picture, and the picture is the kept photo.
+    const int strip = int(400 + 0.05f * kScreenPixelsPerUnit - 1.75f * kScreenPixelsPerUnit);
+    EXPECT_TRUE(White(At(print, 640, strip))) << "the print's white border";
+    EXPECT_LT(Distance(At(print, 640, 408), InPhoto(photo, {0.0f, -0.05f})), 40)
+        << "the middle of the print is the middle of the photo";
+    // Dimmed behind the print, the print itself as bright as ever.
+    const Color32 curtain = OnScreen(before, {-3.0f, 1.0f}), dim = OnScreen(dimmed, {-3.0f, 1.0f});
+    EXPECT_LT(dim.r, curtain.r * 0.6f) << "the salon is dimmed";
+    EXPECT_TRUE(White(At(dimmed, 640, strip))) << "the print is not dimmed";
+    // Touched away: the salon again, as before the shot.
+    EXPECT_LT(Distance(At(after, 640, strip), At(before, 640, strip)), 20);
+    EXPECT_LT(Distance(OnScreen(after, {-3.0f, 1.0f}), curtain), 12);
+}
+
+TEST(PhotoBoothE2ETest, NothingIsKeptWhenSavingIsOffOrTheFolderCannotTakeIt) {
+    const fs::path dir = tress_e2e::TestFolder();
+    const std::string script = ToTheCameraPage() + "300 tap Camera\n";
+    fs::create_directories(dir / "off");
+    std::ofstream(dir / "off" / "prefs.json") << "{\"save_snapshots_enabled\": 0}";
+    const auto off =
+        tress_e2e::RunTress("--scene Salon --script " + tress_e2e::WriteScript(dir, script) +
+                            " --frames 340 --data-dir " + (dir / "off").string() +
+                            " --pictures-dir " + (dir / "pictures").string());
+    ASSERT_EQ(off.exitCode, 0) << off.log;
+    EXPECT_TRUE(off.Logged("Character Screenshot Taken")) << "the shot was taken";
+    EXPECT_TRUE(Kept(dir / "pictures").empty());
+
+    std::ofstream(dir / "a-file").close();  // a file where the folder should be
+    const auto blocked =
+        tress_e2e::RunTress("--scene Salon --script " + tress_e2e::WriteScript(dir, script) +
+                            " --frames 340 --data-dir " + (dir / "data").string() +
+                            " --pictures-dir " + (dir / "a-file").string());
+    ASSERT_EQ(blocked.exitCode, 0) << blocked.log;
+    EXPECT_TRUE(blocked.Logged("ran 340 frames")) << "the game went on";
+    EXPECT_TRUE(blocked.Logged("[photobooth] photo not kept")) << blocked.log;
+}
+
+}  // namespace

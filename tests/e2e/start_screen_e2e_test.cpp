@@ -1,0 +1,78 @@
+// The start screen through the executable: ten round trips from the start screen through the
+// portrait of Zara into the salon and home again, by object name, with the memory and the counts
+// of objects and lent textures compared between the first visit and the last.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/run_tress.h"
+
+namespace {
+
+struct Visit {
+    int objects = 0;
+    int lent = 0;
+};
+
+std::vector<Visit> Visits(const std::string& log) {
+    std::vector<Visit> out;
+    const std::regex line(R"(portraits ready at frame \d+, (\d+) objects, (\d+) textures lent)");
+    for (std::sregex_iterator it(log.begin(), log.end(), line), end; it != end; ++it)
+        out.push_back({std::stoi((*it)[1]), std::stoi((*it)[2])});
+    return out;
+}
+
+long MaxRssKb(const std::string& log) {
+    std::smatch m;
+    const std::regex rss(R"(maxrss (\d+))");
+    return std::regex_search(log, m, rss) ? std::stol(m[1]) : -1;
+}
+
+TEST(StartScreenE2eTest, TenRoundTripsThroughZaraLeaveNoObjectsTexturesOrMemoryBehind) {
+    const auto dir = tress_e2e::TestFolder();
+    const std::string data = " --data-dir " + (dir / "data").string();
+    const std::string script =
+        std::string(TRESS_SOURCE_DIR) + "/tests/e2e/sessions/start_screen_round_trips.txt";
+    auto timed = [&](int frames) {
+        tress_e2e::Run r;
+        FILE* p = popen(("env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0 "
+                         "/usr/bin/time -f 'maxrss %M' " TRESS_BINARY " --script " +
+                         script + " --frames " + std::to_string(frames) + data + " 2>&1")
+                            .c_str(),
+                        "r");
+        char buf[512];
+        while (p && fgets(buf, sizeof buf, p))
+            r.log += buf;
+        const int status = p ? pclose(p) : -1;
+        r.exitCode = status >= 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return r;
+    };
+    const auto two = timed(20 + 460 * 2);
+    const auto ten = timed(20 + 460 * 10 + 2);
+    EXPECT_EQ(ten.exitCode, 0) << ten.log;
+    EXPECT_FALSE(ten.Logged("[script] line")) << ten.log;
+    EXPECT_EQ(ten.log.find("skipped"), std::string::npos) << "every portrait was made";
+
+    const auto visits = Visits(ten.log);
+    ASSERT_EQ(visits.size(), 11u) << ten.log;
+    for (std::size_t i = 1; i < visits.size(); ++i) {
+        // The street's traffic comes and goes, a few objects either way.
+        EXPECT_NEAR(visits[i].objects, visits[1].objects, 6) << "visit " << i;
+        EXPECT_EQ(visits[i].lent, visits[1].lent) << "visit " << i;
+    }
+    const long rssTwo = MaxRssKb(two.log), rssTen = MaxRssKb(ten.log);
+    ASSERT_GT(rssTwo, 0) << two.log;
+    ASSERT_GT(rssTen, 0) << ten.log;
+    EXPECT_LT(rssTen - rssTwo, 24 * 1024)
+        << "peak memory of ten trips vs two (kB): " << rssTen << " vs " << rssTwo;
+    RecordProperty("maxrss_two_trips_kb", std::to_string(rssTwo));
+    RecordProperty("maxrss_ten_trips_kb", std::to_string(rssTen));
+    std::printf("peak memory: two trips %ld kB, ten trips %ld kB\n", rssTwo, rssTen);
+}
+
+}  // namespace
