@@ -3,7 +3,7 @@
 # links, so the system's C headers never mix with emscripten's.
 set(TRESS_WEB_INCLUDE ${CMAKE_BINARY_DIR}/web-include)
 file(MAKE_DIRECTORY ${TRESS_WEB_INCLUDE})
-foreach(link glm nlohmann stb)
+foreach(link glm nlohmann stb CLI utf8 utf8.h)
   if(NOT EXISTS ${TRESS_WEB_INCLUDE}/${link})
     file(CREATE_LINK /usr/include/${link} ${TRESS_WEB_INCLUDE}/${link} SYMBOLIC)
   endif()
@@ -25,6 +25,10 @@ target_compile_definitions(tress_thirdparty_public INTERFACE GLM_ENABLE_EXPERIME
 # Debian links the stb implementations as a library; here they are compiled once, on their own.
 add_library(tress_web_stb STATIC ${CMAKE_CURRENT_SOURCE_DIR}/cmake/web/stb_impl.c)
 target_include_directories(tress_web_stb SYSTEM PRIVATE ${TRESS_WEB_INCLUDE} ${TRESS_WEB_INCLUDE}/stb)
+
+# CLI11 (app/) is header-only too.
+add_library(tress_web_cli11 INTERFACE)
+add_library(CLI11::CLI11 ALIAS tress_web_cli11)
 
 add_library(tress_thirdparty_private INTERFACE)
 target_include_directories(tress_thirdparty_private SYSTEM INTERFACE ${TRESS_WEB_INCLUDE}/stb)

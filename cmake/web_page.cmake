@@ -1,19 +1,14 @@
-# tress.html: the page, its script, the WebAssembly and one data package holding content/data and
-# the fonts at the paths the desktop build reads them from, so game and content need no web paths.
+# tress.html: the page, its script, the WebAssembly and one data package laid out as the desktop's
+# share/tress (content/data and fonts/Andika-Regular.ttf), at /share/tress (web_installed_data.cpp).
 set_target_properties(tress PROPERTIES SUFFIX ".html")
 set(TRESS_WEB_DIR ${CMAKE_CURRENT_SOURCE_DIR}/app/web)
 set(TRESS_CONTENT_DIR ${CMAKE_CURRENT_SOURCE_DIR}/content/data)
-set(TRESS_WEB_FONTS
-    /usr/share/fonts/truetype/andika/Andika-Regular.ttf
-    /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf
-    /usr/share/fonts/truetype/quicksand/Quicksand-Regular.ttf)
+set(TRESS_WEB_FONT /usr/share/fonts/truetype/andika/Andika-Regular.ttf)
 # SHELL: keeps CMake from merging the repeated --preload-file flags.
-set(TRESS_WEB_PRELOAD "SHELL:--preload-file ${TRESS_CONTENT_DIR}@${TRESS_CONTENT_DIR}")
-foreach(font ${TRESS_WEB_FONTS})
-  if(EXISTS ${font})
-    list(APPEND TRESS_WEB_PRELOAD "SHELL:--preload-file ${font}@${font}")
-  endif()
-endforeach()
+set(TRESS_WEB_PRELOAD "SHELL:--preload-file ${TRESS_CONTENT_DIR}@/share/tress")
+if(EXISTS ${TRESS_WEB_FONT})
+  list(APPEND TRESS_WEB_PRELOAD "SHELL:--preload-file ${TRESS_WEB_FONT}@/share/tress/fonts/Andika-Regular.ttf")
+endif()
 target_link_options(tress PRIVATE
   -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFULL_ES3=1
   -lopenal -lidbfs.js
