@@ -29,6 +29,12 @@ ctest --test-dir "$ROOT/build" -j "$JOBS" --output-on-failure --timeout 300
 echo "== every benchmark once, at the shortest time (a crashing bench fails the run)"
 "$ROOT/build/bench/tress_bench" --benchmark_min_time=0.001 --benchmark_format=console >/dev/null
 
+if [ "${TRESS_WEB_SMOKE:-0}" = 1 ]; then
+  # Not yet a CI step: its cost on CI's two cores has not been measured against the time limit.
+  echo "== browser build and its headless Chromium smoke test"
+  bash "$ROOT/scripts/web.sh" smoke
+fi
+
 echo "== build and test (AddressSanitizer + UndefinedBehaviorSanitizer)"
 build "$ROOT/build-sanitize" -DTRESS_WERROR="$WERROR" -DTRESS_SANITIZE=ON -DTRESS_BUILD_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo

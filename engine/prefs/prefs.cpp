@@ -157,6 +157,10 @@ void Prefs::DeleteAll() {
     s.changed = true;
 }
 
+namespace {
+void (*gAfterSave)() = nullptr;
+}  // namespace
+
 bool Prefs::Save() {
     Store& s = Loaded();
     if (!s.changed) return true;  // the file already says this
@@ -192,7 +196,12 @@ bool Prefs::Save() {
     }
     SyncFolder(folder);
     s.changed = false;
+    if (gAfterSave) gAfterSave();
     return true;
+}
+
+void Prefs::SetAfterSave(void (*afterSave)()) {
+    gAfterSave = afterSave;
 }
 
 void Prefs::Reload() {

@@ -18,6 +18,9 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static bool Save();  // false (and a log line) when the file could not be written
+    // Called after each successful Save: a platform whose files live in memory (the browser's)
+    // copies them to lasting storage here. Null = nothing to do.
+    static void SetAfterSave(void (*afterSave)());
 
     static std::string FilePath();
     // Forgets what was read, so the next use reads the file again (a restart, for tests).

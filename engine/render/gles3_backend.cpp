@@ -374,6 +374,10 @@ bool Gles3Backend::ReadPixels(int x, int y, int width, int height, std::vector<C
 }
 
 void Gles3Backend::EndFrame() {
+#if defined(__EMSCRIPTEN__)
+    // WebGL may not block on a fence (its longest client wait is 0); the browser paces the
+    // page's frames itself, from requestAnimationFrame.
+#else
     GLsync oldest = static_cast<GLsync>(frameFences_[0]);
     if (oldest) {
         // Waits in slices so a stuck driver shows in the log instead of hanging silently.
@@ -390,6 +394,7 @@ void Gles3Backend::EndFrame() {
     frameFences_.back() = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     // Starts the frame's drawing now rather than at the next wait.
     glFlush();
+#endif
 }
 
 void Gles3Backend::Release(Mesh& mesh) {

@@ -115,7 +115,7 @@ void Screenshot::SaveScreenshot(const std::shared_ptr<engine::RenderTexture>& te
     }
     const std::string pictures = engine::PicturesFolder::Path();
     if (pictures.empty()) {
-        engine::Log::Warning("[photobooth] no pictures folder (no home folder): photo not kept");
+        engine::Log::Warning("[photobooth] no pictures folder: photo not kept");
         return;
     }
     Job job;

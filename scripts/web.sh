@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The browser build. scripts/web.sh [build|serve|smoke]
+#   build  emscripten build into build-web/ (tress.html, .js, .wasm, .data)
+#   serve  build, then serve build-web/ on http://127.0.0.1:8080 (loopback only) until Ctrl-C
+#   smoke  build, then headless Chromium loads the page, the frame is compared with the desktop
+#          build's frame of the same scene, and touches are played through the page
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
+MODE="${1:-build}"
+WEB_PACKAGES=(emscripten chromium nodejs python3 imagemagick)
+
+missing=()
+for p in "${WEB_PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Debian's emscripten finds its JavaScript tools through Debian's node modules.
+export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+emcmake cmake -S "$ROOT" -B "$ROOT/build-web" -DCMAKE_BUILD_TYPE=Release -DTRESS_BUILD_TESTS=OFF \
+  -DTRESS_BUILD_BENCH=OFF >/dev/null
+cmake --build "$ROOT/build-web" -j "$JOBS"
+
+gzip_size() {
+  local total=0 f n
+  for f in tress.html tress.js tress.wasm tress.data; do
+    n=$(gzip -9 -c "$ROOT/build-web/$f" | wc -c); total=$((total + n))
+    printf '  %-11s %9d bytes, %9d gzipped\n' "$f" "$(stat -c %s "$ROOT/build-web/$f")" "$n"
+  done
+  awk -v t="$total" 'BEGIN { printf "  total gzipped: %d bytes (%.2f MB)\n", t, t / 1048576 }'
+}
+
+case "$MODE" in
+  build) gzip_size ;;
+  serve)
+    python3 -m http.server 8080 --bind 127.0.0.1 --directory "$ROOT/build-web" ;;
+  smoke)
+    OUT="$ROOT/build-web/smoke"; rm -rf "$OUT"; mkdir -p "$OUT"
+    FRAME=90
+    ARGS="--character Pako --fixed-dt 0.0166667 --seed 1"
+    # The desktop build's frame of the same scene, same step, same seed.
+    [ -x "$ROOT/build/tress" ] || { echo "tress web: build the desktop tress first (build/)"; exit 1; }
+    SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "$ROOT/build/tress" $ARGS --frames $FRAME \
+      --screenshot "$OUT/desktop-frame.png" --data-dir "$OUT/desktop-data" >"$OUT/desktop.log" 2>&1
+    PORTFILE="$OUT/port"
+    python3 -c '
+import functools, http.server, sys
+h = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
+http.server.SimpleHTTPRequestHandler.log_message = lambda *a: None
+s = http.server.ThreadingHTTPServer(("127.0.0.1", 0), h)
+open(sys.argv[2], "w").write(str(s.server_address[1]))
+s.serve_forever()' "$ROOT/build-web" "$PORTFILE" &
+    SERVER=$!
+    trap 'kill $SERVER 2>/dev/null || true' EXIT
+    for _ in $(seq 50); do [ -s "$PORTFILE" ] && break; sleep 0.1; done
+    PORT=$(cat "$PORTFILE")
+    URL="http://127.0.0.1:$PORT/tress.html?pause=$FRAME&args=${ARGS// /%20}"
+    node --experimental-websocket --no-warnings "$ROOT/scripts/web_smoke.mjs" "$URL" "$OUT" --runs "${RUNS:-5}"
+    # Same scene, same frame: the browser's rasteriser may differ by a little on edges only.
+    DIFF=$(compare -metric MAE "$OUT/desktop-frame.png" "$OUT/web-frame.png" "$OUT/diff.png" 2>&1 >/dev/null || true)
+    NORM=$(echo "$DIFF" | sed -n 's/.*(\([0-9.e-]*\)).*/\1/p')
+    echo "tress web: web frame against desktop frame, mean difference $NORM (of 1)"
+    awk -v d="$NORM" 'BEGIN { exit !(d != "" && d < 0.03) }' || { echo "tress web: the page does not show the desktop's frame"; exit 1; }
+    gzip_size
+    echo "tress web: smoke test passed" ;;
+  *) echo "usage: scripts/web.sh [build|serve|smoke]"; exit 2 ;;
+esac
