@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 
 #include <cstdio>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -19,18 +18,25 @@ struct Visit {
     int lent = 0;
 };
 
+// Every "portraits ready at frame F, N objects, T textures lent" line of the log, in order.
 std::vector<Visit> Visits(const std::string& log) {
     std::vector<Visit> out;
-    const std::regex line(R"(portraits ready at frame \d+, (\d+) objects, (\d+) textures lent)");
-    for (std::sregex_iterator it(log.begin(), log.end(), line), end; it != end; ++it)
-        out.push_back({std::stoi((*it)[1]), std::stoi((*it)[2])});
+    const std::string key = "portraits ready at frame ";
+    for (std::size_t at = log.find(key); at != std::string::npos; at = log.find(key, at + 1)) {
+        int frame = 0;
+        Visit v;
+        if (std::sscanf(log.c_str() + at + key.size(), "%d, %d objects, %d textures lent", &frame,
+                        &v.objects, &v.lent) == 3)
+            out.push_back(v);
+    }
     return out;
 }
 
 long MaxRssKb(const std::string& log) {
-    std::smatch m;
-    const std::regex rss(R"(maxrss (\d+))");
-    return std::regex_search(log, m, rss) ? std::stol(m[1]) : -1;
+    const std::size_t at = log.find("maxrss ");
+    long kb = -1;
+    if (at == std::string::npos || std::sscanf(log.c_str() + at, "maxrss %ld", &kb) != 1) return -1;
+    return kb;
 }
 
 TEST(StartScreenE2eTest, TenRoundTripsThroughZaraLeaveNoObjectsTexturesOrMemoryBehind) {
