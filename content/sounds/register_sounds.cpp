@@ -26,6 +26,9 @@ struct PreparedSounds {
 };
 
 PreparedSounds& Prepared() {
+    // The catalog is made first so that it is destroyed after this, whose destructor waits for
+    // the worker that reads it: a run that exits at once must not free it under the worker.
+    SoundCatalog();
     static PreparedSounds prepared;
     return prepared;
 }

@@ -46,7 +46,9 @@ TEST(StartScreenE2eTest, TenRoundTripsThroughZaraLeaveNoObjectsTexturesOrMemoryB
         std::string(TRESS_SOURCE_DIR) + "/tests/e2e/sessions/start_screen_round_trips.txt";
     auto timed = [&](int frames) {
         tress_e2e::Run r;
-        FILE* p = popen(("env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0 "
+        // A small sanitizer quarantine, so that peak memory counts the game, not freed blocks.
+        FILE* p = popen(("env -u DISPLAY -u WAYLAND_DISPLAY "
+                         "ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=4 "
                          "/usr/bin/time -f 'maxrss %M' " TRESS_BINARY " --script " +
                          script + " --frames " + std::to_string(frames) + data + " 2>&1")
                             .c_str(),
