@@ -222,6 +222,9 @@ Background& Pending() {
 }  // namespace
 
 void HairAtlas::PrepareInBackground() {
+#ifdef __EMSCRIPTEN__
+    return;  // the browser build has no threads: TakePrepared draws the atlas then
+#endif
     Background& b = Pending();
     if (b.pending.valid()) return;
     b.pending = std::async(std::launch::async, [&b] { return Draw(&b.cancel); });

@@ -56,6 +56,9 @@ void RegisterSounds() {
 }
 
 void PrepareSoundsInBackground() {
+#ifdef __EMSCRIPTEN__
+    return;  // the browser build has no threads: each sound is made at its first load
+#endif
     PreparedSounds& p = Prepared();
     if (p.worker.valid()) return;
     const auto& catalog = SoundCatalog();
