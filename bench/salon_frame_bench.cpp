@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "alloc_counter.h"
@@ -19,6 +21,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/gles3_backend.h"
 #include "engine/render/graphics.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture2d.h"
 #include "engine/scene/scene.h"
 
@@ -46,27 +49,33 @@ void CloseSalon() {
     engine::Display::Close();
 }
 
-// Mean writes per pixel of one frame, and the share of pixels written four times or more.
-void CountOverdraw(engine::HeadlessHarness& harness, benchmark::State& state) {
+using Overdraw = engine::Gles3Backend::Overdraw;
+
+// Mean count per pixel of one frame drawn in an overdraw counting mode (swap off, so the frame
+// is still there to read), and the share of pixels counted four times or more.
+struct OverdrawCount {
+    double perPixel = 0, heavyPct = 0;
+};
+OverdrawCount CountOneFrame(engine::HeadlessHarness& harness, Overdraw mode,
+                            const char* heatMapPng = nullptr) {
     auto* gles = dynamic_cast<engine::Gles3Backend*>(&engine::Graphics::backend());
-    if (!gles) return;
-    gles->SetOverdrawCounting(true);
+    if (!gles) return {};
+    engine::Display::SetSwapEnabled(false);
+    gles->SetOverdrawCounting(mode);
     harness.Step(1);
     std::vector<engine::Color32> pixels;
     int w = 0, h = 0;
-    // Read after the frame's own draws but before the next clear: Step ended with the swap
-    // disabled for exactly this reason.
     engine::Graphics::ReadScreenPixels(pixels, w, h);
-    gles->SetOverdrawCounting(false);
-    double writes = 0, heavy = 0;
+    gles->SetOverdrawCounting(Overdraw::Off);
+    engine::Display::SetSwapEnabled(true);
+    double counted = 0, heavy = 0;
     for (const auto& p : pixels) {
-        writes += p.r;
+        counted += p.r;
         if (p.r >= 4) ++heavy;
     }
     const double n = double(pixels.empty() ? 1 : pixels.size());
-    state.counters["writes_per_pixel"] = writes / n;
-    // TRESS_OVERDRAW_PNG=FILE writes the counts as a heat map: brighter = written more often.
-    if (const char* png = std::getenv("TRESS_OVERDRAW_PNG"); png && *png && w > 0 && h > 0) {
+    // The heat map: brighter = counted more often.
+    if (heatMapPng && *heatMapPng && w > 0 && h > 0) {
         engine::Texture2D heat(w, h);
         for (auto& p : pixels) {
             const int v = std::min(255, p.r * 32);
@@ -74,19 +83,76 @@ void CountOverdraw(engine::HeadlessHarness& harness, benchmark::State& state) {
         }
         heat.SetPixels32(pixels);
         const auto bytes = heat.EncodeToPNG();
-        std::ofstream(png, std::ios::binary)
+        std::ofstream(heatMapPng, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
-    state.counters["pixels_4x_pct"] = 100.0 * heavy / n;
+    return {counted / n, 100.0 * heavy / n};
+}
+
+// writes_per_pixel: how often each pixel is written (what the depth test lets through);
+// fragments_per_pixel: how often it is covered by a triangle at all, the rasteriser's work.
+// TRESS_OVERDRAW_PNG=FILE and TRESS_FRAGMENTS_PNG=FILE write them as heat maps.
+void CountOverdraw(engine::HeadlessHarness& harness, benchmark::State& state) {
+    const OverdrawCount writes =
+        CountOneFrame(harness, Overdraw::Writes, std::getenv("TRESS_OVERDRAW_PNG"));
+    const OverdrawCount fragments =
+        CountOneFrame(harness, Overdraw::Fragments, std::getenv("TRESS_FRAGMENTS_PNG"));
+    state.counters["writes_per_pixel"] = writes.perPixel;
+    state.counters["pixels_4x_pct"] = writes.heavyPct;
+    state.counters["fragments_per_pixel"] = fragments.perPixel;
+}
+
+// TRESS_DRAW_BREAKDOWN=1: for every drawn renderer, the writes and fragments per pixel that go
+// away when it alone is switched off. Finds the next cut.
+void PrintDrawBreakdown(engine::HeadlessHarness& harness) {
+    const char* on = std::getenv("TRESS_DRAW_BREAKDOWN");
+    if (!on || !*on) return;
+    std::vector<engine::Renderer*> drawn;
+    for (engine::Renderer* r : engine::Renderer::all())
+        if (r->isVisible() && r->GetDrawMesh()) drawn.push_back(r);
+    const double allWrites = CountOneFrame(harness, Overdraw::Writes).perPixel;
+    const double allFragments = CountOneFrame(harness, Overdraw::Fragments).perPixel;
+    std::printf("all: writes %.3f fragments %.3f per pixel\n", allWrites, allFragments);
+    for (engine::Renderer* r : drawn) {
+        r->SetEnabled(false);
+        const double writes = CountOneFrame(harness, Overdraw::Writes).perPixel;
+        const double fragments = CountOneFrame(harness, Overdraw::Fragments).perPixel;
+        r->SetEnabled(true);
+        const engine::Mesh* mesh = r->GetDrawMesh();
+        if (allFragments - fragments < 0.005) continue;
+        std::printf("%-24s %-12s %s tris %5zu  writes %+.3f  fragments %+.3f\n",
+                    r->gameObject()->name().c_str(), r->material->name.c_str(),
+                    r->material->blendMode == engine::BlendMode::Alpha ? "blend " : "opaque",
+                    mesh ? mesh->triangles.size() / 3 : 0, allWrites - writes,
+                    allFragments - fragments);
+    }
+}
+
+// TRESS_SKIP_DRAWS=a,b: switches off the renderers whose object or material has one of these
+// names, to see what a part of the picture costs.
+void SkipDraws() {
+    const char* list = std::getenv("TRESS_SKIP_DRAWS");
+    if (!list || !*list) return;
+    const std::string names = std::string(",") + list + ",";
+    std::vector<engine::Renderer*> off;
+    for (engine::Renderer* r : engine::Renderer::all()) {
+        const std::string object = "," + r->gameObject()->name() + ",";
+        const std::string material = r->material ? "," + r->material->name + "," : ",,";
+        if (names.find(object) != std::string::npos || names.find(material) != std::string::npos)
+            off.push_back(r);
+    }
+    for (engine::Renderer* r : off)
+        r->SetEnabled(false);
+    std::printf("skipping %zu draws\n", off.size());
 }
 
 void BM_SalonFramePaced(benchmark::State& state) {
     engine::HeadlessHarness harness;
     if (!OpenSalon(state)) return;
     harness.Step(kSettleFrames);
-    engine::Display::SetSwapEnabled(false);
+    SkipDraws();
     CountOverdraw(harness, state);
-    engine::Display::SetSwapEnabled(true);
+    PrintDrawBreakdown(harness);
 
     std::vector<double> frameMs;
     frameMs.reserve(std::size_t(state.max_iterations));

@@ -187,7 +187,7 @@ void Gles3Backend::SetViewport(int x, int y, int width, int height) {
 void Gles3Backend::Clear(bool color, bool depth, const Color& c) {
     GLbitfield bits = 0;
     if (color) {
-        if (countOverdraw_)
+        if (overdraw_ != Overdraw::Off)
             glClearColor(0, 0, 0, 0);
         else
             glClearColor(c.r, c.g, c.b, c.a);
@@ -319,8 +319,9 @@ void Gles3Backend::DrawMesh(const Mesh& mesh, const Material& material, const Ma
     const Texture2D* tex = material.mainTexture.get();
     if (tex && tex == boundTarget_) tex = nullptr;
     if (tex && tex->width() <= 0) tex = nullptr;
-    if (countOverdraw_) tex = nullptr;
-    const Program& p = countOverdraw_ ? counting_ : tex ? textured_ : plain_;
+    const bool counting = overdraw_ != Overdraw::Off;
+    if (counting) tex = nullptr;
+    const Program& p = counting ? counting_ : tex ? textured_ : plain_;
     if (tex) BindTexture(tex);
     MeshSlot& s = Upload(mesh);
     glUseProgram(p.id);
@@ -328,7 +329,7 @@ void Gles3Backend::DrawMesh(const Mesh& mesh, const Material& material, const Ma
     glUniformMatrix4fv(p.uvMatrix, 1, GL_FALSE, glm::value_ptr(material.uvMatrix()));
     const Color& c = material.color;
     glUniform4f(p.color, c.r, c.g, c.b, c.a);
-    if (countOverdraw_) {
+    if (counting) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE);
         glDepthMask(material.blendMode == BlendMode::Alpha ? GL_FALSE : GL_TRUE);
@@ -340,7 +341,7 @@ void Gles3Backend::DrawMesh(const Mesh& mesh, const Material& material, const Ma
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }
-    if (material.depthTest)
+    if (material.depthTest && overdraw_ != Overdraw::Fragments)
         glEnable(GL_DEPTH_TEST);
     else
         glDisable(GL_DEPTH_TEST);
