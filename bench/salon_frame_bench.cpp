@@ -106,7 +106,9 @@ void CountOverdraw(engine::HeadlessHarness& harness, benchmark::State& state) {
 // away when it alone is switched off. Finds the next cut.
 void PrintDrawBreakdown(engine::HeadlessHarness& harness) {
     const char* on = std::getenv("TRESS_DRAW_BREAKDOWN");
-    if (!on || !*on) return;
+    static bool printed = false;  // once, not on every run the library makes
+    if (!on || !*on || printed) return;
+    printed = true;
     std::vector<engine::Renderer*> drawn;
     for (engine::Renderer* r : engine::Renderer::all())
         if (r->isVisible() && r->GetDrawMesh()) drawn.push_back(r);
