@@ -4,6 +4,7 @@
 // per frame, and how many times each pixel is written (the overdraw counter of the backend).
 // Run it with LP_NUM_THREADS=2 and =4 pinned (taskset) for the figures that matter.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -50,6 +51,13 @@ void CloseSalon() {
 }
 
 using Overdraw = engine::Gles3Backend::Overdraw;
+
+double ProcessCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) * 1e-3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 // Mean count per pixel of one frame drawn in an overdraw counting mode (swap off, so the frame
 // is still there to read), and the share of pixels counted four times or more.
@@ -160,6 +168,7 @@ void BM_SalonFramePaced(benchmark::State& state) {
     frameMs.reserve(std::size_t(state.max_iterations));
     using Clock = std::chrono::steady_clock;
     const std::uint64_t allocsBefore = bench::AllocationCount();
+    const double cpuBefore = ProcessCpuMs();
     auto last = Clock::now();
     for (auto _ : state) {
         harness.Step(1);
@@ -170,6 +179,9 @@ void BM_SalonFramePaced(benchmark::State& state) {
     const double frames = double(frameMs.empty() ? 1 : frameMs.size());
     state.counters["allocs_per_frame"] = double(bench::AllocationCount() - allocsBefore) / frames;
     state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    // CPU time of every thread (the rasteriser's too) per frame: steadier than wall time on a
+    // loaded machine, and what the frame costs a phone's battery.
+    state.counters["cpu_ms_per_frame"] = (ProcessCpuMs() - cpuBefore) / frames;
     if (!frameMs.empty()) {
         std::sort(frameMs.begin(), frameMs.end());
         state.counters["worst_ms"] = frameMs.back();
