@@ -110,8 +110,10 @@ void CountOverdraw(engine::HeadlessHarness& harness, benchmark::State& state) {
     state.counters["fragments_per_pixel"] = fragments.perPixel;
 }
 
-// TRESS_DRAW_BREAKDOWN=1: for every drawn renderer, the writes and fragments per pixel that go
-// away when it alone is switched off. Finds the next cut.
+// TRESS_DRAW_BREAKDOWN=1: for every drawn renderer, the pixels it covers (its share of
+// fragments_per_pixel), the pixels it writes (those its depth test lets through) and the
+// difference, covered but hidden: fragments the rasteriser works on for nothing. Finds the next
+// cut. Counted per pixel of the screen.
 void PrintDrawBreakdown(engine::HeadlessHarness& harness) {
     const char* on = std::getenv("TRESS_DRAW_BREAKDOWN");
     static bool printed = false;  // once, not on every run the library makes
@@ -120,21 +122,27 @@ void PrintDrawBreakdown(engine::HeadlessHarness& harness) {
     std::vector<engine::Renderer*> drawn;
     for (engine::Renderer* r : engine::Renderer::all())
         if (r->isVisible() && r->GetDrawMesh()) drawn.push_back(r);
+    // The hair sways a little from frame to frame: read the small figures as about +-0.01.
     const double allWrites = CountOneFrame(harness, Overdraw::Writes).perPixel;
     const double allFragments = CountOneFrame(harness, Overdraw::Fragments).perPixel;
     std::printf("all: writes %.3f fragments %.3f per pixel\n", allWrites, allFragments);
+    std::printf("%-24s %-12s %-6s %5s %8s %8s %8s\n", "object", "material", "blend", "tris",
+                "covered", "written", "hidden");
     for (engine::Renderer* r : drawn) {
-        r->SetEnabled(false);
+        const std::shared_ptr<engine::Material> own = r->material;
+        auto uncounted = std::make_shared<engine::Material>(*own);
+        uncounted->SetFloat(engine::Gles3Backend::kOverdrawWeight, 0.0f);
+        r->material = uncounted;
         const double writes = CountOneFrame(harness, Overdraw::Writes).perPixel;
         const double fragments = CountOneFrame(harness, Overdraw::Fragments).perPixel;
-        r->SetEnabled(true);
+        r->material = own;
+        const double covered = allFragments - fragments, written = allWrites - writes;
+        if (covered < 0.005) continue;
         const engine::Mesh* mesh = r->GetDrawMesh();
-        if (allFragments - fragments < 0.005) continue;
-        std::printf("%-24s %-12s %s tris %5zu  writes %+.3f  fragments %+.3f\n",
-                    r->gameObject()->name().c_str(), r->material->name.c_str(),
-                    r->material->blendMode == engine::BlendMode::Alpha ? "blend " : "opaque",
-                    mesh ? mesh->triangles.size() / 3 : 0, allWrites - writes,
-                    allFragments - fragments);
+        std::printf("%-24s %-12s %-6s %5zu %8.3f %8.3f %8.3f\n", r->gameObject()->name().c_str(),
+                    own->name.c_str(),
+                    own->blendMode == engine::BlendMode::Alpha ? "blend" : "opaque",
+                    mesh ? mesh->triangles.size() / 3 : 0, covered, written, covered - written);
     }
 }
 

@@ -55,12 +55,14 @@ void main() {
 }
 )";
 
-// Overdraw counting: each written fragment adds one step of 1/255 under additive blending.
+// Overdraw counting: each written fragment adds one step of 1/255 under additive blending (times
+// the draw's weight, in uColor.r: 0 leaves a draw out of the count).
 const char* kCountingFragmentShader = R"(#version 300 es
 precision mediump float;
+uniform vec4 uColor;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(1.0 / 255.0, 0.0, 0.0, 0.0);
+    fragColor = vec4(uColor.r / 255.0, 0.0, 0.0, 0.0);
 }
 )";
 
@@ -328,7 +330,10 @@ void Gles3Backend::DrawMesh(const Mesh& mesh, const Material& material, const Ma
     glUniformMatrix4fv(p.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
     glUniformMatrix4fv(p.uvMatrix, 1, GL_FALSE, glm::value_ptr(material.uvMatrix()));
     const Color& c = material.color;
-    glUniform4f(p.color, c.r, c.g, c.b, c.a);
+    if (counting)
+        glUniform4f(p.color, material.GetFloat(kOverdrawWeight, 1.0f), 0.0f, 0.0f, 0.0f);
+    else
+        glUniform4f(p.color, c.r, c.g, c.b, c.a);
     if (counting) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE);

@@ -32,7 +32,9 @@ public:
     // times each pixel was written. Writes keeps the depth test: what reaches the picture.
     // Fragments turns it off: every pixel a triangle covers, the rasteriser's real work (a
     // fragment the depth test rejects costs a software rasteriser nearly as much as one drawn).
+    // A material's float of this name (default 1) is what its draws add to the count.
     enum class Overdraw : std::uint8_t { Off, Writes, Fragments };
+    static constexpr const char* kOverdrawWeight = "_OverdrawWeight";
     void SetOverdrawCounting(Overdraw mode) { overdraw_ = mode; }
     void SetOverdrawCounting(bool on) { overdraw_ = on ? Overdraw::Writes : Overdraw::Off; }
     bool overdrawCounting() const { return overdraw_ != Overdraw::Off; }
