@@ -10,6 +10,7 @@
 // Sequences stop when stopped by handle or name, or when their owner's object is destroyed or
 // deactivated. Start them with Component::StartSequence.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -36,6 +37,10 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+
+        // Frames come from, and go back to, the frame pool (frame_pool.h).
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
 
     Sequence() = default;

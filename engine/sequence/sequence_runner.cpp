@@ -16,7 +16,14 @@ std::uint64_t gWaitSerial = 0;
 SequenceHandle SequenceRunner::Start(Component* owner, Sequence sequence, std::string name) {
     if (!sequence.IsValid()) return {};
     Compact();
-    auto state = std::make_unique<SequenceState>();
+    std::unique_ptr<SequenceState> state;
+    if (!spare_.empty()) {
+        state = std::move(spare_.back());
+        spare_.pop_back();
+        *state = SequenceState();
+    } else {
+        state = std::make_unique<SequenceState>();
+    }
     state->id = ++nextId_;
     state->owner = owner;
     state->ownerKey = owner;
@@ -151,8 +158,19 @@ void SequenceRunner::ResumeEndOfFrame() {
 
 void SequenceRunner::Compact() {
     if (iterating_ > 0) return;
-    std::erase_if(states_,
-                  [](const std::unique_ptr<SequenceState>& s) { return s->done && !s->running; });
+    if (spare_.capacity() < kSpareStates) spare_.reserve(kSpareStates);
+    // Effects start sequences in stroke frames: finished states are reused, not reallocated.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        std::unique_ptr<SequenceState>& s = states_[i];
+        if (s->done && !s->running) {
+            if (spare_.size() < kSpareStates) spare_.push_back(std::move(s));
+            continue;
+        }
+        if (kept != i) states_[kept] = std::move(s);
+        ++kept;
+    }
+    states_.resize(kept);
 }
 
 }  // namespace engine

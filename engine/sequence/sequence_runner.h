@@ -54,8 +54,12 @@ private:
     void Finish(SequenceState& state);
     void Compact();
 
+    // Finished states kept for the next starts, up to this many.
+    static constexpr std::size_t kSpareStates = 128;
+
     static inline int frameTick_ = 0;
     std::vector<std::unique_ptr<SequenceState>> states_;
+    std::vector<std::unique_ptr<SequenceState>> spare_;
     std::uint64_t nextId_ = 0;
     int iterating_ = 0;
 };

@@ -255,6 +255,16 @@ void Hair::playParticleSystemAtPosition(const Vector3& position) {
     StartSequence(RetirePuff(puff));
 }
 
+void Hair::PreparePuff() {
+    constexpr const char* kPuff = "Particles/ShaveParticle";
+    if (sparePuff_ || particleObject || !engine::Resources::Exists(kPuff)) return;
+    auto prefab = LoadEffect(kPuff);
+    if (!prefab) return;
+    engine::GameObject* puff = engine::Instantiate(prefab);
+    puff->SetActive(false);
+    sparePuff_ = puff;
+}
+
 void Hair::RemoveShampoo() {
     if (shampooFactor >= 0.0f || shampooParticles.empty()) return;
     const HairHooks& hooks = Hooks();
