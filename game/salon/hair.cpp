@@ -6,6 +6,7 @@
 
 #include "engine/core/random.h"
 #include "engine/particles/particle_system.h"
+#include "engine/particles/particle_system_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -261,6 +262,11 @@ void Hair::PreparePuff() {
     auto prefab = LoadEffect(kPuff);
     if (!prefab) return;
     engine::GameObject* puff = engine::Instantiate(prefab);
+    if (auto* system = puff->GetComponentInChildren<engine::ParticleSystem>(true)) {
+        system->ReserveParticles();
+        if (auto* drawn = system->GetComponent<engine::ParticleSystemRenderer>())
+            drawn->ReserveQuads(system->maxParticles);
+    }
     puff->SetActive(false);
     sparePuff_ = puff;
 }
