@@ -61,8 +61,8 @@ std::coroutine_handle<> Sequence::await_suspend(
 }
 
 void WaitAwaiter::Suspend(std::coroutine_handle<Sequence::promise_type> h, WaitKind kind,
-                          float seconds, std::function<bool()> predicate) {
-    SequenceRunner::RecordWait(h.promise().state, h, kind, seconds, std::move(predicate));
+                          float seconds, const WaitPredicate& predicate) {
+    SequenceRunner::RecordWait(h.promise().state, h, kind, seconds, predicate);
 }
 
 bool SequenceHandle::IsRunning() const {

@@ -39,14 +39,14 @@ SequenceHandle SequenceRunner::Start(Component* owner, Sequence sequence, std::s
 }
 
 void SequenceRunner::RecordWait(SequenceState* state, std::coroutine_handle<> leaf, WaitKind kind,
-                                float seconds, std::function<bool()> predicate) {
+                                float seconds, const WaitPredicate& predicate) {
     if (!state) return;
     state->leaf = leaf;
     state->wait = kind;
     state->waitFrame = frameTick_;
     state->waitSerial = ++gWaitSerial;
     state->waitUntil = Time::time() + seconds;
-    state->predicate = std::move(predicate);
+    state->predicate = predicate;
 }
 
 void SequenceRunner::Resume(SequenceState& state) {
@@ -65,7 +65,7 @@ void SequenceRunner::Finish(SequenceState& state) {
     }
     state.done = true;
     state.root = Sequence();  // destroys the frames, innermost through the awaiting temporaries
-    state.predicate = nullptr;
+    state.predicate = WaitPredicate();
     state.owner.Reset();
 }
 
