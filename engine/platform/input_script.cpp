@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/platform/display.h"
+#include "engine/platform/pending_screenshot.h"
 #include "engine/platform/script_target.h"
 #include "engine/scene/scene_manager.h"
 
@@ -96,7 +96,9 @@ void RunObjectLine(const ScriptedEvent& s) {
             return;
         }
         case Action::Screenshot:
-            Display::CaptureScreenshot(s.target);
+            PendingScreenshot::Request(s.target, [line = s.line, path = s.target](bool written) {
+                if (!written) Fail(line, "could not write the screenshot " + path);
+            });
             return;
         case Action::ExpectScene: {
             const std::string& showing = SceneManager::GetActiveSceneName();
