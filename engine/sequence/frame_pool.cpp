@@ -1,6 +1,7 @@
 #include "engine/sequence/frame_pool.h"
 
 #include <array>
+#include <mutex>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -25,13 +26,12 @@ struct Lists {
     std::size_t kept = 0;
 };
 
-// Trivially destructible on purpose: frames of sequences destroyed during static destruction
-// (a world torn down at exit) still find their list. The kept memory lives as long as the
-// process.
-Lists& ThreadLists() {
-    thread_local constinit Lists lists;
-    return lists;
-}
+// One set of lists for the process, reachable from a global so leak checkers see the kept
+// frames. Trivially destructible on purpose: frames of sequences destroyed during static
+// destruction (a world torn down at exit) still find it. The kept memory lives as long as the
+// process. Sequences run on the main thread; the lock only makes another thread safe.
+constinit Lists gLists;
+constinit std::mutex gLock;
 
 // 1..64 bytes -> class 0, 65..128 -> class 1, ...
 std::size_t ClassOf(std::size_t size) {
@@ -43,9 +43,10 @@ std::size_t ClassOf(std::size_t size) {
 void* FramePool::Take(std::size_t size) {
     const std::size_t c = ClassOf(size);
     if (c >= kClasses) return ::operator new(size);
-    Lists& lists = ThreadLists();
+    std::lock_guard<std::mutex> hold(gLock);
+    Lists& lists = gLists;
     if (FreeFrame* f = lists.heads[c]) {
-        TRESS_UNPOISON(f, (c + 1) * kClassBytes);
+        TRESS_UNPOISON(f + 1, (c + 1) * kClassBytes - sizeof(FreeFrame));
         lists.heads[c] = f->next;
         --lists.kept;
         return f;
@@ -61,17 +62,20 @@ void FramePool::Give(void* frame, std::size_t size) noexcept {
         ::operator delete(frame);
         return;
     }
-    Lists& lists = ThreadLists();
+    std::lock_guard<std::mutex> hold(gLock);
+    Lists& lists = gLists;
     auto* f = static_cast<FreeFrame*>(frame);
     f->next = lists.heads[c];
     lists.heads[c] = f;
     ++lists.kept;
-    // A frame used after its sequence ended is still caught by the address sanitizer.
-    TRESS_POISON(f, (c + 1) * kClassBytes);
+    // A frame used after its sequence ended is still caught by the address sanitizer. The link
+    // stays readable, so the leak checker follows the list to every kept frame.
+    TRESS_POISON(f + 1, (c + 1) * kClassBytes - sizeof(FreeFrame));
 }
 
 std::size_t FramePool::KeptCount() {
-    return ThreadLists().kept;
+    std::lock_guard<std::mutex> hold(gLock);
+    return gLists.kept;
 }
 
 }  // namespace engine
