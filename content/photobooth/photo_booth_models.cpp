@@ -58,7 +58,7 @@ void Drape(ShapeBuilder& s, float side, float inner, float top, float bottom, fl
 }  // namespace
 
 void CurtainFrame(ShapeBuilder& s, Vector2 backdrop, float z) {
-    const float top = backdrop.y * 0.5f + 0.15f, bottom = -backdrop.y * 0.5f;
+    const float top = backdrop.y * 0.5f + kValanceRise, bottom = -backdrop.y * 0.5f;
     Drape(s, -1.0f, backdrop.x * 0.5f - 0.1f, top, bottom, z);
     Drape(s, 1.0f, backdrop.x * 0.5f - 0.1f, top, bottom, z);
     // The valance: a band with round scallops under it, and the golden rod above.
