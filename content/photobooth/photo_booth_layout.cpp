@@ -47,8 +47,8 @@ constexpr float kButtonZ = 0.7f;
 // leans with the customer); the curtains frame the opening the salon's view shows, their valance
 // along the view's top edge and their hems behind the table.
 constexpr Vector2 kBackdrop{kBackdropWidth, kBackdropHeight};
-constexpr float kBackdropZ = -1.6f;  // in front of the mirror, behind the chair
-constexpr float kValanceTop = 1.95f;
+constexpr float kBackdropZ = -1.6f;        // in front of the mirror, behind the chair
+constexpr float kRodBelowViewTop = 0.38f;  // the valance's rod just inside the view
 constexpr float kCurtainHem = -2.7f;
 constexpr float kRollTime = 0.6f;  // seconds for the backdrop to roll up
 // The photo camera sees only what lies behind the table's front (z 0.45 and further back): the
@@ -94,7 +94,7 @@ GameObject* Picture(const char* name, Transform* parent, Vector2 lo, Vector2 hi,
 }
 
 // The backdrop hangs from a pivot at its top edge; "wallpaper_up" squeezes it up into the roller.
-GameObject* AddBackdrop(Transform* booth, const MaterialPtr& material) {
+GameObject* AddBackdrop(Transform* booth, const MaterialPtr& material, float valanceTop) {
     const Vector2 size = kBackdrop;
     const float top = size.y * 0.5f;
     GameObject* wall = Node("BoothBackWall", booth, {0.0f, 0.0f, kBackdropZ - 0.1f});
@@ -121,7 +121,7 @@ GameObject* AddBackdrop(Transform* booth, const MaterialPtr& material) {
 
     // The curtains belong to the salon's view of the booth, not to the photo: their layer is
     // left out of the photo camera, which shows the customer on the backdrop alone.
-    const Vector2 opening{size.x, kValanceTop - models::kValanceRise - kCurtainHem};
+    const Vector2 opening{size.x, valanceTop - models::kValanceRise - kCurtainHem};
     GameObject* frame =
         Node("BoothCurtains", booth, {0.0f, kCurtainHem + opening.y * 0.5f, kBackdropZ + 0.2f});
     ShapeBuilder curtains;
@@ -244,7 +244,9 @@ void AddCameraSpace(Transform* page, const MaterialPtr& material) {
         FrameSalon(float(engine::Screen::width()) / float(std::max(engine::Screen::height(), 1)));
     GameObject* booth = Node("PhotoBooth", page, {0.0f, framing.photoAt.y, 0.0f});
     booth->transform()->SetLocalScale(Vector3(framing.boothScale));
-    GameObject* backdrop = AddBackdrop(booth->transform(), material);
+    const float viewTop = framing.cameraY + framing.viewHalfHeight;
+    const float valanceTop = (viewTop - framing.photoAt.y) / framing.boothScale - kRodBelowViewTop;
+    GameObject* backdrop = AddBackdrop(booth->transform(), material, valanceTop);
     AddButtons(page, backdrop, material);
     if (GameObject* rig = GameObject::Find("CameraHolder"))
         AddCameras(rig->transform(), material, framing);

@@ -17,8 +17,8 @@ inline constexpr int kPhotoWidth = 640;      // pixels of the photo
 inline constexpr int kPhotoHeight = 768;
 // World units of the wallpaper (on a 16:10 screen; the booth grows with the customer): it covers
 // the whole photo, which frames the customer with every hairstyle grown long.
-inline constexpr float kBackdropWidth = 4.8f;
-inline constexpr float kBackdropHeight = 5.7f;
+inline constexpr float kBackdropWidth = 5.0f;
+inline constexpr float kBackdropHeight = 6.0f;
 
 // Builds the booth into the camera page `page` (page-local coordinates match the character's
 // when the rig rests on the page) and under the rig "CameraHolder". The booth itself is the

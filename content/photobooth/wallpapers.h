@@ -5,7 +5,7 @@
 namespace content {
 
 inline constexpr int kWallpaperWidth = 640;  // pixels; the backdrop's portrait shape
-inline constexpr int kWallpaperHeight = 760;
+inline constexpr int kWallpaperHeight = 768;
 
 // Registers the six makers (again after Resources::Clear).
 void RegisterWallpapers();

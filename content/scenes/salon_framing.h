@@ -39,14 +39,15 @@ inline constexpr float kSalonFloorLine = -0.5f;   // world y where the wall meet
 // scaled to the room there is.
 inline constexpr float kSalonSideHalfWidth = 1.05f;
 inline constexpr float kSalonSideHeight = 2.75f;
-// The photo's shape and the head-unit box it must show: the widest grown hair
-// (Pako's, 1.27 to each side), the tallest (Zara's puff, 1.29 up) with a bow on it, and the
-// beard (Otto's, 1.3 down); head units are the character's own, before the customer scale.
+// The photo's shape and the head-unit box it must show, to the ribbons' outer edges: the widest
+// grown hair (Zara's puff, 1.4 to each side), the tallest (her puff again, 1.36 up) with room for
+// a bow on it, and the beard (Otto's, 1.3 down); head units are the character's own, before the
+// customer scale.
 inline constexpr float kPhotoAspect = float(kPhotoWidth) / float(kPhotoHeight);
-inline constexpr float kPhotoHairHalfWidth = 1.32f;
+inline constexpr float kPhotoHairHalfWidth = 1.42f;
 inline constexpr float kPhotoHairTop = 1.45f;
 inline constexpr float kPhotoHairBottom = -1.4f;
-inline constexpr float kPhotoMargin = 0.12f;  // backdrop left round the hair, head units
+inline constexpr float kPhotoMargin = 0.08f;  // backdrop left round the hair, head units
 
 SalonFraming FrameSalon(float aspect);
 
