@@ -98,8 +98,9 @@ GameObject* AddBackdrop(Transform* booth, const MaterialPtr& material, float val
     const Vector2 size = kBackdrop;
     const float top = size.y * 0.5f;
     GameObject* wall = Node("BoothBackWall", booth, {0.0f, 0.0f, kBackdropZ - 0.1f});
+    // The booth's back runs on behind the drapes, so the salon does not show where they gather.
     ShapeBuilder back;
-    models::BackWall(back, size, 0.0f);
+    models::BackWall(back, {size.x + 2.0f * models::kDrapeWidth - 0.6f, size.y}, 0.0f);
     wall->AddComponent<engine::MeshFilter>()->mesh = back.Finish("BoothBackWall");
     wall->AddComponent<engine::MeshRenderer>()->material = material;
 

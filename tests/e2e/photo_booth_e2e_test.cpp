@@ -108,9 +108,10 @@ TEST(PhotoBoothE2ETest, BackdropTwiceThenAShotWithItsFlashPrintDimmingAndTheKept
                           print = Load(dir / "print.png"), dimmed = Load(dir / "dimmed.png"),
                           after = Load(dir / "after.png");
     // The photo shows the salon as it was: the chair beside the customer's collar (the head, which
-    // pulls a face for the shot, is kept out of it) and the third wallpaper either side.
-    for (RigPoint p : {RigPoint{0.9f, -1.45f}, RigPoint{-1.1f, 1.2f}, RigPoint{1.1f, 1.2f},
-                       RigPoint{-1.15f, 0.9f}}) {
+    // pulls a face for the shot, is kept out of it) and the third wallpaper either side of the hair
+    // (under the valance, which is the salon's and not the photo's).
+    for (RigPoint p : {RigPoint{0.9f, -1.45f}, RigPoint{-2.1f, 0.2f}, RigPoint{2.1f, 0.2f},
+                       RigPoint{-2.0f, -0.3f}}) {
         EXPECT_LT(Distance(InPhoto(photo, p), OnScreen(before, p)), 30)
             << "rig point " << p.x << "," << p.y;
     }
