@@ -85,6 +85,11 @@ TEST_P(PhotoFramingTest, TheGrownHairIsBigAndWholeOnTheBackdrop) {
         ASSERT_TRUE(photo && holder);
         const float w = float(photo->pixelWidth()), h = float(photo->pixelHeight());
 
+        // The print comes in over the salon's own view, however the screen made it.
+        auto* print = GameObject::Find("PrintCamera")->GetComponent<engine::Camera>();
+        EXPECT_EQ(print->orthographicSize, engine::Camera::main()->orthographicSize);
+        EXPECT_EQ(print->transform()->position(), engine::Camera::main()->transform()->position());
+
         // Every ribbon, edges and all, inside the photo with backdrop round it.
         Box hair, ribbons;
         for (auto* skinned : engine::FindObjectsOfType<engine::SkinnedMeshRenderer>()) {
