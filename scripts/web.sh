@@ -41,12 +41,8 @@ case "$MODE" in
     python3 -m http.server 8080 --bind 127.0.0.1 --directory "$ROOT/build-web" ;;
   smoke)
     OUT="$ROOT/build-web/smoke"; rm -rf "$OUT"; mkdir -p "$OUT"
-    FRAME=90
-    ARGS="--character Pako --fixed-dt 0.0166667 --seed 1"
-    # The desktop build's frame of the same scene, same step, same seed.
+    # The desktop build plays the same scripts; its frames are what the page must show.
     [ -x "$ROOT/build/tress" ] || { echo "tress web: build the desktop tress first (build/)"; exit 1; }
-    SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "$ROOT/build/tress" $ARGS --frames $FRAME \
-      --screenshot "$OUT/desktop-frame.png" --data-dir "$OUT/desktop-data" >"$OUT/desktop.log" 2>&1
     PORTFILE="$OUT/port"
     python3 -c '
 import functools, http.server, sys
@@ -58,14 +54,8 @@ s.serve_forever()' "$ROOT/build-web" "$PORTFILE" &
     SERVER=$!
     trap 'kill $SERVER 2>/dev/null || true' EXIT
     for _ in $(seq 50); do [ -s "$PORTFILE" ] && break; sleep 0.1; done
-    PORT=$(cat "$PORTFILE")
-    URL="http://127.0.0.1:$PORT/tress.html?pause=$FRAME&args=${ARGS// /%20}"
-    node --experimental-websocket --no-warnings "$ROOT/scripts/web_smoke.mjs" "$URL" "$OUT" --runs "${RUNS:-5}"
-    # Same scene, same frame: the browser's rasteriser may differ by a little on edges only.
-    DIFF=$(compare -metric MAE "$OUT/desktop-frame.png" "$OUT/web-frame.png" "$OUT/diff.png" 2>&1 >/dev/null || true)
-    NORM=$(echo "$DIFF" | sed -n 's/.*(\([0-9.e-]*\)).*/\1/p')
-    echo "tress web: web frame against desktop frame, mean difference $NORM (of 1)"
-    awk -v d="$NORM" 'BEGIN { exit !(d != "" && d < 0.03) }' || { echo "tress web: the page does not show the desktop's frame"; exit 1; }
+    node --experimental-websocket --no-warnings "$ROOT/scripts/web_smoke.mjs" \
+      "http://127.0.0.1:$(cat "$PORTFILE")/tress.html" "$OUT" "$ROOT/build/tress" --runs "${RUNS:-5}"
     gzip_size
     echo "tress web: smoke test passed" ;;
   *) echo "usage: scripts/web.sh [build|serve|smoke]"; exit 2 ;;
