@@ -9,6 +9,11 @@ foreach(link glm nlohmann stb CLI utf8 utf8.h)
   endif()
 endforeach()
 
+# -O2, not -O3: a tenth less compile time on CI's two cores and a smaller download, no slower a
+# frame that the page can tell.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
+
 # Coroutines hand over with tail calls (every current browser has them).
 add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
 # EM_ASM blocks name their arguments $0, $1... (after the targets' -Wpedantic, hence per file).

@@ -4,21 +4,9 @@
 #   serve  build, then serve build-web/ on http://127.0.0.1:8080 (loopback only) until Ctrl-C
 #   smoke  build, then headless Chromium loads the page, the frame is compared with the desktop
 #          build's frame of the same scene, and touches are played through the page
-set -euo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 MODE="${1:-build}"
-WEB_PACKAGES=(emscripten chromium nodejs python3 imagemagick)
-
-missing=()
-for p in "${WEB_PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+install_packages "${WEB_PACKAGES[@]}"
 
 # Debian's emscripten finds its JavaScript tools through Debian's node modules.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"

@@ -220,7 +220,9 @@ async function salon(c) {
     const tap = ctx.audioCtx.createScriptProcessor(4096, 2, 2); Module.heard = [];
     tap.onaudioprocess = (e) => { const l = e.inputBuffer.getChannelData(0), r = e.inputBuffer.getChannelData(1);
       const s = new Float32Array(l.length); for (let i = 0; i < l.length; ++i) s[i] = 0.5 * (l[i] + r[i]);
-      Module.heard.push(s); };
+      Module.heard.push(s);
+      const playing = Object.values(ctx.sources).filter((x) => x.state === 0x1012).length;
+      Module.mostPlaying = Math.max(Module.mostPlaying || 0, playing); };
     ctx.gain.connect(tap); tap.connect(ctx.audioCtx.destination); Module.audioTap = tap; return true; })()`);
   const stateBefore = await evaluate(c, "AL.currentCtx ? AL.currentCtx.audioCtx.state : 'no context'");
   await play(c, comb, [[90, "web-salon-90.png"], [150, "web-combed.png"]], 151);
@@ -236,9 +238,10 @@ async function salon(c) {
   const audio = await evaluate(c, `(() => { const ctx = AL.currentCtx;
     const playing = Object.values(ctx.sources).filter((s) => s.state === 0x1012).length;
     return { state: ctx.audioCtx.state, sources: Object.keys(ctx.sources).length, playing,
-             gain: ctx.gain.gain.value, chunks: Module.heard.length }; })()`);
+             most: Module.mostPlaying || 0, gain: ctx.gain.gain.value }; })()`);
   console.log(`tress web: audio context ${stateBefore} before the first touch, ${audio.state} after; ` +
-              `${audio.playing} of ${audio.sources} sources playing, master gain ${audio.gain}`);
+              `${audio.sources} sources, at most ${audio.most} playing at once, master gain ${audio.gain}`);
+  if (!(audio.most > 0)) fail("no sound source played after the first touch");
   if (audio.state !== "running") fail("the audio context is not running after the first touch");
   if (!logged(c, "audio started on the first touch")) fail("the page did not start audio on the first touch");
   await writeWav(c, path.join(outDir, "web-salon-audio.wav"));
