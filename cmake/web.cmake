@@ -9,8 +9,7 @@ foreach(link glm nlohmann stb CLI utf8 utf8.h)
   endif()
 endforeach()
 
-# -O2, not -O3: a tenth less compile time on CI's two cores and a smaller download, no slower a
-# frame that the page can tell.
+# -O2, not -O3: a tenth less compile time on CI's two cores, and a smaller download.
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
 
