@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
 #include "engine/platform/frame_loop.h"
+#include "engine/platform/pending_screenshot.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/script_target.h"
 #include "engine/platform/web_keys.h"
@@ -36,7 +37,6 @@ struct State {
     std::array<long, Input::kMaxFingers> touchIds{};  // browser touch identifier per finger index
     std::array<bool, Input::kMaxFingers> touchUsed{};
     std::vector<InputEvent> pending;  // arrived between frames
-    std::string screenshotPath;
     bool swap = true;
 };
 State gState;
@@ -281,11 +281,7 @@ void Display::PumpEvents() {
 }
 
 void Display::Present() {
-    if (!gState.screenshotPath.empty()) {
-        std::string path = std::move(gState.screenshotPath);
-        gState.screenshotPath.clear();
-        if (Graphics::SaveScreenPng(path)) Log::Info("[platform] wrote " + path);
-    }
+    PendingScreenshot::TakeIfRequested();
     // The browser shows the canvas when the animation frame returns; there is nothing to swap.
     Graphics::backend().EndFrame();
 }
@@ -306,7 +302,7 @@ void Display::ToggleFullScreen() {
 }
 
 void Display::CaptureScreenshot(std::string path) {
-    gState.screenshotPath = std::move(path);
+    PendingScreenshot::Request(std::move(path));
 }
 
 }  // namespace engine
