@@ -30,7 +30,7 @@ echo "== every benchmark once, at the shortest time (a crashing bench fails the 
 "$ROOT/build/bench/tress_bench" --benchmark_min_time=0.001 --benchmark_format=console >/dev/null
 
 # On by default in CI (TRESS_WEB_SMOKE=0 skips it), off elsewhere unless TRESS_WEB_SMOKE=1. About
-# 4 minutes of CPU: the page is built at -O2 (web.sh), the desktop build's frames are reused.
+# 7.5 minutes of CPU (a clean -O2 page build, then about a minute of Chromium), reusing build/tress.
 WEB_SMOKE="${TRESS_WEB_SMOKE:-}"
 [ -z "$WEB_SMOKE" ] && [ -n "${CI:-}" ] && WEB_SMOKE=1
 if [ "$WEB_SMOKE" = 1 ]; then

@@ -173,8 +173,12 @@ async function play(c, lines, shots, until) {
 
 // Mean absolute difference of two frames (0..1), the alpha channel left out: the desktop's
 // read-back keeps the drawing buffer's alpha, which a screen never shows.
-function difference(a, b, diffName) {
-  const flat = (f) => { const o = f.replace(/\.png$/, "-opaque.png"); execFileSync("convert", [f, "-alpha", "off", o]); return o; };
+function difference(a, b, diffName, crop) {
+  const flat = (f) => {
+    const o = f.replace(/\.png$/, crop ? "-crop.png" : "-opaque.png");
+    execFileSync("convert", [f, "-alpha", "off", ...(crop ? ["-crop", crop, "+repage"] : []), o]);
+    return o;
+  };
   let out = "";
   try {
     execFileSync("compare", ["-metric", "MAE", flat(a), flat(b), path.join(outDir, diffName)], { stdio: ["ignore", "ignore", "pipe"] });
@@ -195,8 +199,8 @@ function changedPixels(a, b) {
   return Number.isFinite(n) ? n : Infinity;
 }
 
-function expectSame(what, a, b, tolerance) {
-  const d = difference(path.join(outDir, a), path.join(outDir, b), what + "-diff.png");
+function expectSame(what, a, b, tolerance, crop) {
+  const d = difference(path.join(outDir, a), path.join(outDir, b), what + "-diff.png", crop);
   console.log(`tress web: ${what}: page against desktop, mean difference ${d.toFixed(5)} (of 1, at most ${tolerance})`);
   if (!(d <= tolerance)) fail(`${what}: the page does not show the desktop's frame (${d})`);
   return d;
@@ -297,7 +301,9 @@ async function grownUps(c) {
   await open(c, args, 120);
   await play(c, tapButton, [[130, "web-gate.png"]], 131);
   // The card's words come from the page's canvas here, from FreeType on the desktop.
-  expectSame("the gate's card, frame 130", "desktop-gate.png", "web-gate.png", 0.01);
+  expectSame("the gate, frame 130", "desktop-gate.png", "web-gate.png", 0.002);
+  // Its words alone: drawn without them, the card's middle differs by about 0.028.
+  expectSame("the gate card's words", "desktop-gate.png", "web-gate.png", 0.012, "440x220+420+255");
   const asked = c.log.map((l) => /\[gate\] open, asking for a two-finger swipe (\w+)/.exec(l)).find(Boolean)?.[1];
   if (!asked) { fail("the grown-ups' button did not open the gate"); return; }
   const step = { right: [40, 0], left: [-40, 0], up: [0, -40], down: [0, 40] }[asked];
