@@ -12,6 +12,10 @@ import { execFileSync, spawn } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 
+if (typeof WebSocket === "undefined") {
+  console.error("tress web: this Node.js has no WebSocket (Node 20.10 or later with --experimental-websocket)");
+  process.exit(2);
+}
 const [baseUrl, outDir, desktopTress] = process.argv.slice(2);
 const runs = Number(process.argv[process.argv.indexOf("--runs") + 1] || 1) || 1;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
