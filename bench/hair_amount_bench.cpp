@@ -16,9 +16,11 @@
 #include "engine/render/camera.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
+#include "game/salon/hair_cutoff.h"
 #include "game/salon/shared_game_state.h"
 #include "game/tools/tool_sounds.h"
 #include "hanging_head.h"
@@ -79,11 +81,19 @@ void Restore(game::CharacterHolder* holder) {
     }
 }
 
+// The pieces a stroke dropped land and its puffs end, as they have by the time a child
+// shaves a head again.
+void LetEffectsEnd(engine::HeadlessHarness& harness) {
+    for (auto* piece : engine::FindObjectsOfType<game::HairCutoff>())
+        piece->RemoveMe();
+    harness.Step(60);
+}
+
 // Runs `frame` as one stroke frame per iteration; `changed` counts the strands a frame changed;
-// every `restoreEvery` frames the head is restored (not timed).
+// every `restoreEvery` frames the head is restored and the stroke's effects end (not timed).
 template <typename Frame, typename Changed>
-void RunStroke(benchmark::State& state, game::CharacterHolder* holder, int restoreEvery,
-               Frame frame, Changed changed) {
+void RunStroke(benchmark::State& state, engine::HeadlessHarness& harness,
+               game::CharacterHolder* holder, int restoreEvery, Frame frame, Changed changed) {
     std::int64_t frames = 0, strands = 0;
     std::uint64_t allocs = 0;
     Restore(holder);
@@ -91,6 +101,7 @@ void RunStroke(benchmark::State& state, game::CharacterHolder* holder, int resto
         if (restoreEvery > 0 && frames % restoreEvery == 0) {
             state.PauseTiming();
             Restore(holder);
+            LetEffectsEnd(harness);
             state.ResumeTiming();
         }
         const std::uint64_t before = bench::AllocationCount();
@@ -115,7 +126,7 @@ void BM_ShaverGlidesThrough60Strands(benchmark::State& state) {
     game::ToolImplementation* shaver = holder->toolImplementation(game::kShave);
     const Vector3 up{-0.01f, 0.2f, 0.0f}, down{-0.01f, 0.1f, 0.0f};
     RunStroke(
-        state, holder, 0,
+        state, harness, holder, 0,
         [&](std::int64_t f) { shaver->Action(f % 2 ? up : down, f % 2 ? down : up, 0.016f); },
         [](const game::Hair& h) { return h.length < h.maxLength; });
 }
@@ -128,7 +139,7 @@ void BM_ShaverShavesAlongTheRoots(benchmark::State& state) {
     game::CharacterHolder* holder = MakeHead(harness);
     game::ToolImplementation* shaver = holder->toolImplementation(game::kShave);
     RunStroke(
-        state, holder, 20,
+        state, harness, holder, 20,
         [&](std::int64_t f) {
             const float x = -0.6f + 0.06f * float(f % 20);
             shaver->Action({x, 0.6f, 0.0f}, {x - 0.06f, 0.6f, 0.0f}, 0.016f);
@@ -146,7 +157,7 @@ void BM_RazorStrokeThrough60Strands(benchmark::State& state) {
     game::ToolImplementation* razor = holder->toolImplementation(game::kRazor);
     const Vector3 a{-0.01f, 0.275f, 0.0f}, b{0.01f, 0.275f, 0.0f};
     RunStroke(
-        state, holder, 0,
+        state, harness, holder, 0,
         [&](std::int64_t f) { razor->Action(f % 2 ? a : b, f % 2 ? b : a, 0.016f); },
         [](const game::Hair& h) { return h.wasGrabbedLastFrame; });
 }
@@ -159,7 +170,7 @@ void BM_GrowStrokeThrough60Strands(benchmark::State& state) {
     game::ToolImplementation* grow = holder->toolImplementation(game::kGrow);
     const Vector3 at{0.0f, 0.5f, 0.0f};
     RunStroke(
-        state, holder, 0,
+        state, harness, holder, 0,
         [&](std::int64_t f) {
             if (f % 60 == 0)
                 for (auto& ref : holder->hairs) {
@@ -181,7 +192,7 @@ void BM_SprayStrokeThrough60Strands(benchmark::State& state) {
     const Vector3 a{-0.03f, 0.3f, 0.0f}, b{0.03f, 0.3f, 0.0f};
     spray->Action(a, a, 0.016f);  // the mist and the loop start before counting
     RunStroke(
-        state, holder, 0,
+        state, harness, holder, 0,
         [&](std::int64_t f) { spray->Action(f % 2 ? a : b, f % 2 ? b : a, 0.016f); },
         [](const game::Hair& h) { return h.centerColor1.r == 255 || h.baseColor.r == 255; });
 }

@@ -2,7 +2,9 @@
 // back on the real content, and the fade's own cost per frame (which must allocate nothing).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "alloc_counter.h"
 #include "content/scenes/first_scene.h"
@@ -61,6 +63,35 @@ void BM_FadedRoundTripSalonStartScreenSalon(benchmark::State& state) {
     state.counters["allocs_per_trip"] = double(bench::AllocationCount() - before) / double(trips);
 }
 BENCHMARK(BM_FadedRoundTripSalonStartScreenSalon)->Unit(benchmark::kMillisecond);
+
+// Entering the salon from the start screen through the loader: the first visit makes the hair
+// atlas and the salon's sounds; later visits find them kept. Medians of 10 entries each, from
+// LoadLevel until the fade has ended in the salon.
+void BM_SalonEntryThroughTheLoader(benchmark::State& state) {
+    engine::LogCapture quiet;
+    engine::HeadlessHarness harness;
+    RegisterContent();
+    engine::SceneManager::LoadScene(content::kStartScreenName);
+    harness.Step(5);
+    auto timedEntry = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        FadedChange(harness, content::kSalonSceneName);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count();
+    };
+    std::vector<double> first, later;
+    first.push_back(timedEntry());
+    for (auto _ : state) {
+        for (int i = 0; i < 10; ++i) {
+            FadedChange(harness, content::kStartScreenName);
+            later.push_back(timedEntry());
+        }
+    }
+    std::sort(later.begin(), later.end());
+    state.counters["first_visit_ms"] = first[0];
+    state.counters["later_visit_ms_median"] = later.empty() ? 0.0 : later[later.size() / 2];
+}
+BENCHMARK(BM_SalonEntryThroughTheLoader)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A frame of an empty world whose only work is the fade: its steady cost and allocations.
 void BM_FadeFrame(benchmark::State& state) {

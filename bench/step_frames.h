@@ -12,10 +12,12 @@ inline void StepFramesCountingAllocations(benchmark::State& state,
                                           engine::HeadlessHarness& harness) {
     const std::uint64_t before = AllocationCount();
     std::int64_t frames = 0;
+    ArmAllocationBacktraces(true);
     for (auto _ : state) {
         harness.Step(1);
         ++frames;
     }
+    ArmAllocationBacktraces(false);
     state.counters["allocs_per_frame"] =
         double(AllocationCount() - before) / double(frames ? frames : 1);
 }

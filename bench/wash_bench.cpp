@@ -163,7 +163,9 @@ void BM_ShampooFoamingFromThePool(benchmark::State& state) {
             ref.Get()->shampooFactor = 0.0f;
         state.ResumeTiming();
         const std::uint64_t before = bench::AllocationCount();
+        bench::ArmAllocationBacktraces(true);
         op->Action(at, at, 0.016f);
+        bench::ArmAllocationBacktraces(false);
         allocs += bench::AllocationCount() - before;
         state.PauseTiming();
         for (auto& ref : holder->hairs)

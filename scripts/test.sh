@@ -29,8 +29,11 @@ ctest --test-dir "$ROOT/build" -j "$JOBS" --output-on-failure --timeout 300
 echo "== every benchmark once, at the shortest time (a crashing bench fails the run)"
 "$ROOT/build/bench/tress_bench" --benchmark_min_time=0.001 --benchmark_format=console >/dev/null
 
-if [ "${TRESS_WEB_SMOKE:-0}" = 1 ]; then
-  # Not yet a CI step: its cost on CI's two cores has not been measured against the time limit.
+# On by default in CI (TRESS_WEB_SMOKE=0 skips it), off elsewhere unless TRESS_WEB_SMOKE=1. About
+# 7.5 minutes of CPU (a clean -O2 page build, then about a minute of Chromium), reusing build/tress.
+WEB_SMOKE="${TRESS_WEB_SMOKE:-}"
+[ -z "$WEB_SMOKE" ] && [ -n "${CI:-}" ] && WEB_SMOKE=1
+if [ "$WEB_SMOKE" = 1 ]; then
   echo "== browser build and its headless Chromium smoke test"
   bash "$ROOT/scripts/web.sh" smoke
 fi

@@ -8,10 +8,12 @@
 namespace content {
 
 void HairMaterial::Register() {
-    engine::Resources::RegisterMaker<engine::Texture2D>(kAtlasPath,
-                                                        [] { return MakeAtlasTexture(); });
+    // Drawn once per run: every visit to the salon uses the same atlas.
+    constexpr auto kKeep = engine::Resources::WhenUnused::Keep;
+    engine::Resources::RegisterMaker<engine::Texture2D>(
+        kAtlasPath, [] { return MakeAtlasTexture(); }, kKeep);
     engine::Resources::RegisterMaker<engine::Material>(
-        kPath, [] { return Make(engine::Resources::Load<engine::Texture2D>(kAtlasPath)); });
+        kPath, [] { return Make(engine::Resources::Load<engine::Texture2D>(kAtlasPath)); }, kKeep);
 }
 
 std::shared_ptr<engine::Texture2D> HairMaterial::MakeAtlasTexture() {

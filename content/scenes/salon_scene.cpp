@@ -43,7 +43,6 @@ namespace pal = palette;
 // character's head centre, so the character hangs at the rig's origin.
 constexpr float kViewHalfHeight = 2.6f;            // orthographic: the view is 5.2 units tall
 constexpr Vector3 kCharacterAt{0.0f, 0.8f, 0.0f};  // head centre; the body hangs below
-constexpr float kTableTop = -0.95f;                // the table strip fills the lower third
 constexpr int kToolAreaLayer = 10;
 
 GameObject* Node(const char* name, Transform* parent = nullptr, Vector3 at = Vector3(0.0f)) {

@@ -51,8 +51,10 @@ std::shared_ptr<engine::AudioClip> LoadSound(std::size_t index) {
 void RegisterSounds() {
     const auto& catalog = SoundCatalog();
     for (std::size_t i = 0; i < catalog.size(); ++i)
-        engine::Resources::RegisterMaker<engine::AudioClip>(catalog[i].path,
-                                                            [i] { return LoadSound(i); });
+        // Synthesised once per run: the salon's loops and songs take tens of milliseconds to
+        // make, and every visit uses them again.
+        engine::Resources::RegisterMaker<engine::AudioClip>(
+            catalog[i].path, [i] { return LoadSound(i); }, engine::Resources::WhenUnused::Keep);
 }
 
 void PrepareSoundsInBackground() {

@@ -40,6 +40,7 @@ Quaternion EulerZXY(const Vector3& degrees) {
 void AnimationBindings::Bind(Transform* root, AnimationState& state) {
     if (state.bound_) return;
     state.curves_.clear();
+    state.curves_.reserve(state.clip().curves().size());
     for (const AnimationClip::Binding& b : state.clip().curves()) {
         Transform* t = b.path.empty() ? root : root->Find(b.path);
         if (!t) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
@@ -23,12 +24,33 @@ float EaseValue(Ease ease, float t) {
     return t;
 }
 
-void Tween::MoveAlongPath(GameObject* target, std::vector<Vector3> path, TweenOptions options) {
+std::vector<Tween::Entry>& Tween::Entries() {
+    // Room for every falling piece of a busy haircut from the start, so tweens started in a
+    // stroke frame only take a slot; the vector keeps its capacity once it has grown.
+    static std::vector<Entry> entries = [] {
+        std::vector<Entry> e;
+        e.reserve(256);
+        return e;
+    }();
+    return entries;
+}
+
+void Tween::MoveAlongPath(GameObject* target, std::initializer_list<Vector3> path,
+                          TweenOptions options) {
+    MoveAlongPath(target, std::span<const Vector3>(path.begin(), path.size()), std::move(options));
+}
+
+void Tween::MoveAlongPath(GameObject* target, std::span<const Vector3> path, TweenOptions options) {
     if (path.empty()) {
         Log::Warning("[tween] MoveAlongPath with no points");
         return;
     }
-    Add(Kind::Path, target, std::move(path), Vector3(0.0f), std::move(options));
+    if (path.size() > kMaxPathPoints) {
+        Log::Warning("[tween] MoveAlongPath keeps the first " + std::to_string(kMaxPathPoints) +
+                     " of " + std::to_string(path.size()) + " points");
+        path = path.first(kMaxPathPoints);
+    }
+    Add(Kind::Path, target, path, Vector3(0.0f), std::move(options));
 }
 
 void Tween::MoveBy(GameObject* target, const Vector3& offset, TweenOptions options) {
@@ -41,7 +63,7 @@ void Tween::RotateBy(GameObject* target, const Vector3& degrees, TweenOptions op
 
 int Tween::Stop(GameObject* target, std::string_view name) {
     int stopped = 0;
-    for (Entry& e : entries_) {
+    for (Entry& e : Entries()) {
         if (e.dead || e.target.Get() != target || e.options.name != name) continue;
         e.dead = true;
         ++stopped;
@@ -51,7 +73,7 @@ int Tween::Stop(GameObject* target, std::string_view name) {
 
 int Tween::StopAll(GameObject* target) {
     int stopped = 0;
-    for (Entry& e : entries_) {
+    for (Entry& e : Entries()) {
         if (e.dead || e.target.Get() != target) continue;
         e.dead = true;
         ++stopped;
@@ -60,16 +82,18 @@ int Tween::StopAll(GameObject* target) {
 }
 
 int Tween::Count(GameObject* target, std::string_view name) {
-    return int(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
+    const auto& entries = Entries();
+    return int(std::count_if(entries.begin(), entries.end(), [&](const Entry& e) {
         return !e.dead && e.target.Get() == target && (name.empty() || e.options.name == name);
     }));
 }
 
 void Tween::UpdateAll(float deltaTime) {
     // Tweens started by a callback wait for the next frame.
-    const std::size_t count = entries_.size();
+    auto& entries = Entries();
+    const std::size_t count = entries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Entry& e = entries_[i];
+        Entry& e = entries[i];
         if (e.dead) continue;
         GameObject* go = e.target.Get();
         if (!go) {
@@ -95,14 +119,14 @@ void Tween::UpdateAll(float deltaTime) {
         std::function<void()> done = std::move(e.options.onComplete);
         if (done) done();
     }
-    std::erase_if(entries_, [](const Entry& e) { return e.dead; });
+    std::erase_if(entries, [](const Entry& e) { return e.dead; });
 }
 
 void Tween::Clear() {
-    entries_.clear();
+    Entries().clear();
 }
 
-void Tween::Add(Kind kind, GameObject* target, std::vector<Vector3> path, Vector3 amount,
+void Tween::Add(Kind kind, GameObject* target, std::span<const Vector3> path, Vector3 amount,
                 TweenOptions options) {
     if (!target) {
         Log::Warning("[tween] no object to move");
@@ -111,11 +135,13 @@ void Tween::Add(Kind kind, GameObject* target, std::vector<Vector3> path, Vector
     Entry e;
     e.kind = kind;
     e.target = target;
-    e.path = std::move(path);
+    // Slot 0 is left for the start point a tween that starts from the object's place adds.
+    std::copy(path.begin(), path.end(), e.path.points.begin() + 1);
+    e.path.count = path.size();
     e.amount = amount;
     e.delayLeft = options.delay;
     e.options = std::move(options);
-    entries_.push_back(std::move(e));
+    Entries().push_back(std::move(e));
 }
 
 void Tween::Begin(Entry& e, GameObject* go) {
@@ -125,7 +151,7 @@ void Tween::Begin(Entry& e, GameObject* go) {
     switch (e.kind) {
         case Kind::Path:
             e.startPosition = t->position();
-            if (e.options.moveToPath) e.path.insert(e.path.begin(), e.startPosition);
+            e.path.points[0] = e.startPosition;
             break;
         case Kind::MoveBy:
             e.startPosition = self ? t->localPosition() : t->position();
@@ -142,7 +168,8 @@ void Tween::Apply(Entry& e, GameObject* go, float eased) {
     const bool self = e.options.space == Space::Self;
     switch (e.kind) {
         case Kind::Path:
-            t->SetPosition(eased >= 1.0f ? e.path.back() : PointOnPath(e.path, eased));
+            t->SetPosition(eased >= 1.0f ? e.path.points[e.path.count]
+                                         : PointOnPath(PathOf(e), eased));
             break;
         case Kind::MoveBy:
             if (self)
@@ -161,7 +188,12 @@ void Tween::Apply(Entry& e, GameObject* go, float eased) {
     }
 }
 
-Vector3 Tween::PointOnPath(const std::vector<Vector3>& path, float u) {
+std::span<const Vector3> Tween::PathOf(const Entry& e) {
+    if (e.options.moveToPath) return {e.path.points.data(), e.path.count + 1};
+    return {e.path.points.data() + 1, e.path.count};
+}
+
+Vector3 Tween::PointOnPath(std::span<const Vector3> path, float u) {
     const int n = int(path.size());
     if (n == 1) return path[0];
     const int segments = n - 1;

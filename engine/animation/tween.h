@@ -8,7 +8,11 @@
 //                                        .name = "MoveHair", .onComplete = [=] { ... }});
 //   Tween::RotateBy(piece, {0, 0, 90}, {.duration = 1.0f, .ease = Ease::QuadIn});
 //   Tween::Stop(head, "Peek");
+#include <array>
+#include <cstddef>
 #include <functional>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,8 +42,14 @@ struct TweenOptions {
 
 class Tween {
 public:
+    // Paths are short (a fall, a hop): they are kept inside the tween so that starting one
+    // allocates nothing. Points past the limit are dropped with a warning.
+    static constexpr std::size_t kMaxPathPoints = 8;
+
     // Moves through `path` (world points) on a smooth curve, ending exactly on the last point.
-    static void MoveAlongPath(GameObject* target, std::vector<Vector3> path,
+    static void MoveAlongPath(GameObject* target, std::initializer_list<Vector3> path,
+                              TweenOptions options = {});
+    static void MoveAlongPath(GameObject* target, std::span<const Vector3> path,
                               TweenOptions options = {});
     // Moves by `offset`: along the object's own axes in its parent's units (Self), or in world
     // units (World).
@@ -59,11 +69,16 @@ public:
 
 private:
     enum class Kind { Path, MoveBy, RotateBy };
+    // The start point (when the tween starts from where the object is) and the given points.
+    struct Path {
+        std::array<Vector3, kMaxPathPoints + 1> points{};
+        std::size_t count = 0;  // given points, from slot 1 on
+    };
     struct Entry {
         Kind kind = Kind::MoveBy;
         Ref<GameObject> target;
         TweenOptions options;
-        std::vector<Vector3> path;
+        Path path;
         Vector3 amount{0.0f};
         float delayLeft = 0.0f;
         float elapsed = 0.0f;
@@ -72,13 +87,13 @@ private:
         Vector3 startPosition{0.0f};  // local for MoveBy Self, else world
         Quaternion startRotation = quaternion::Identity();
     };
-    static void Add(Kind kind, GameObject* target, std::vector<Vector3> path, Vector3 amount,
+    static void Add(Kind kind, GameObject* target, std::span<const Vector3> path, Vector3 amount,
                     TweenOptions options);
     static void Begin(Entry& e, GameObject* go);
     static void Apply(Entry& e, GameObject* go, float eased);
-    static Vector3 PointOnPath(const std::vector<Vector3>& path, float u);
-
-    static inline std::vector<Entry> entries_;
+    static std::span<const Vector3> PathOf(const Entry& e);
+    static Vector3 PointOnPath(std::span<const Vector3> path, float u);
+    static std::vector<Entry>& Entries();
 };
 
 }  // namespace engine

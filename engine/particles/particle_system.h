@@ -70,6 +70,8 @@ public:
     void Clear();  // removes every particle
     // Emits count particles now (playing or not).
     void Emit(int count);
+    // Makes room for maxParticles now, so that playing later allocates nothing (pooled effects).
+    void ReserveParticles() { Reserve(); }
     bool isPlaying() const { return playing_; }
     bool isEmitting() const { return playing_ && (loop || time_ < duration); }
     bool IsAlive() const { return playing_ || !particles_.empty(); }

@@ -39,6 +39,14 @@ Matrix4x4 ParticleSystemRenderer::GetDrawMatrix() const {
     return transform()->localToWorldMatrix();
 }
 
+void ParticleSystemRenderer::ReserveQuads(int particles) {
+    const std::size_t n = std::size_t(std::max(particles, 0));
+    mesh_.vertices.reserve(n * 4);
+    mesh_.colors32.reserve(n * 4);
+    mesh_.uv.reserve(n * 4);
+    mesh_.triangles.reserve(n * 6);
+}
+
 void ParticleSystemRenderer::BuildQuads(const ParticleSystem& system, const Vector3& right,
                                         const Vector3& up, Mesh& mesh) {
     const auto& particles = system.particles();

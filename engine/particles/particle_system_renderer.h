@@ -14,6 +14,8 @@ public:
     // Identity for world-space systems, the object's matrix for local ones.
     Matrix4x4 GetDrawMatrix() const override;
     const Mesh& mesh() const { return mesh_; }
+    // Sizes the quad arrays for `particles` now, so the first frames drawn allocate nothing.
+    void ReserveQuads(int particles);
 
     // Writes one quad per particle into mesh: centred on the particle, `size` wide along right
     // and up (unit axes in the particles' space), corners counter-clockwise as seen from the

@@ -11,6 +11,7 @@ namespace {
 struct Entry {
     std::shared_ptr<void> asset;
     std::function<std::shared_ptr<void>()> maker;
+    Resources::WhenUnused whenUnused = Resources::WhenUnused::Drop;
 };
 using Key = std::pair<std::type_index, std::string>;
 // Looking a path up builds no string: Load runs in frames that start a sound.
@@ -68,8 +69,9 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_vi
 }
 
 void Resources::RegisterErased(std::type_index type, std::string path, std::shared_ptr<void> asset,
-                               std::function<std::shared_ptr<void>()> maker) {
-    Entries()[Key(type, std::move(path))] = Entry{std::move(asset), std::move(maker)};
+                               std::function<std::shared_ptr<void>()> maker,
+                               WhenUnused whenUnused) {
+    Entries()[Key(type, std::move(path))] = Entry{std::move(asset), std::move(maker), whenUnused};
 }
 
 void Resources::RegisterPrefab(std::string path, std::function<GameObject*()> build) {
@@ -87,7 +89,7 @@ void Resources::ClearSearchFolders() {
 int Resources::UnloadUnusedAssets() {
     int dropped = 0;
     for (auto& [key, e] : Entries()) {
-        if (e.maker && e.asset && e.asset.use_count() == 1) {
+        if (e.maker && e.asset && e.asset.use_count() == 1 && e.whenUnused == WhenUnused::Drop) {
             e.asset.reset();
             ++dropped;
         }

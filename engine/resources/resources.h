@@ -39,11 +39,18 @@ public:
     static void Register(std::string path, std::shared_ptr<T> asset) {
         RegisterErased(std::type_index(typeid(T)), std::move(path), std::move(asset), {});
     }
+    // What UnloadUnusedAssets does with a made asset nothing uses: Drop it (made again at the
+    // next Load), or Keep it, for assets that take long to make and that scenes use again (the
+    // hair atlas, synthesised sounds): the next visit to the salon then makes nothing.
+    enum class WhenUnused { Drop, Keep };
+
     // An asset made at its first Load and kept while something uses it (see UnloadUnusedAssets).
     template <typename T>
-    static void RegisterMaker(std::string path, std::function<std::shared_ptr<T>()> maker) {
-        RegisterErased(std::type_index(typeid(T)), std::move(path), nullptr,
-                       [m = std::move(maker)]() -> std::shared_ptr<void> { return m(); });
+    static void RegisterMaker(std::string path, std::function<std::shared_ptr<T>()> maker,
+                              WhenUnused whenUnused = WhenUnused::Drop) {
+        RegisterErased(
+            std::type_index(typeid(T)), std::move(path), nullptr,
+            [m = std::move(maker)]() -> std::shared_ptr<void> { return m(); }, whenUnused);
     }
     static void RegisterPrefab(std::string path, std::function<GameObject*()> build);
 
@@ -52,7 +59,8 @@ public:
     static void AddSearchFolder(std::string folder);
     static void ClearSearchFolders();
 
-    // Drops made assets that nothing outside the registry holds; they are made again on demand.
+    // Drops made assets that nothing outside the registry holds (except those registered with
+    // WhenUnused::Keep); they are made again on demand.
     static int UnloadUnusedAssets();
     static bool Exists(std::string_view path);
     static void Clear();  // tests
@@ -60,7 +68,8 @@ public:
 private:
     static std::shared_ptr<void> LoadErased(std::type_index type, std::string_view path);
     static void RegisterErased(std::type_index type, std::string path, std::shared_ptr<void> asset,
-                               std::function<std::shared_ptr<void>()> maker);
+                               std::function<std::shared_ptr<void>()> maker,
+                               WhenUnused whenUnused = WhenUnused::Drop);
 };
 
 // Builds a fresh copy of the prefab, at the root or under parent (local values kept).

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "engine/sequence/frame_pool.h"
 #include "engine/sequence/sequence_runner.h"
 
 namespace engine {
@@ -17,6 +18,14 @@ std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
     }
     if (p.state) p.state->done = true;
     return std::noop_coroutine();
+}
+
+void* Sequence::promise_type::operator new(std::size_t size) {
+    return FramePool::Take(size);
+}
+
+void Sequence::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    FramePool::Give(frame, size);
 }
 
 void Sequence::promise_type::unhandled_exception() {
@@ -52,8 +61,8 @@ std::coroutine_handle<> Sequence::await_suspend(
 }
 
 void WaitAwaiter::Suspend(std::coroutine_handle<Sequence::promise_type> h, WaitKind kind,
-                          float seconds, std::function<bool()> predicate) {
-    SequenceRunner::RecordWait(h.promise().state, h, kind, seconds, std::move(predicate));
+                          float seconds, const WaitPredicate& predicate) {
+    SequenceRunner::RecordWait(h.promise().state, h, kind, seconds, predicate);
 }
 
 bool SequenceHandle::IsRunning() const {

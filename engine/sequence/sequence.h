@@ -10,9 +10,12 @@
 // Sequences stop when stopped by handle or name, or when their owner's object is destroyed or
 // deactivated. Start them with Component::StartSequence.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <new>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace engine {
 
@@ -36,6 +39,10 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+
+        // Frames come from, and go back to, the frame pool (frame_pool.h).
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
 
     Sequence() = default;
@@ -60,6 +67,48 @@ private:
 
 enum class WaitKind : std::uint8_t { None, NextFrame, Seconds, Until, EndOfFrame };
 
+// What Until waits on, kept by plain copy: a small callable whose captures are plain values,
+// pointers or references. Owning captures (a shared_ptr, a string, a std::function) are refused
+// at compile time: the compiler we ship with copies co_await temporaries bit by bit and destroys
+// both copies, so an owning capture would be released twice. Keep such state in the sequence's
+// own variables and capture it by reference, or poll it in a loop of NextFrame.
+template <typename P>
+concept PlainWaitPredicate = std::is_invocable_r_v < bool,
+        std::decay_t<P>
+& > &&std::is_trivially_copyable_v<std::decay_t<P>>&&
+        std::is_trivially_destructible_v<std::decay_t<P>>;
+
+class WaitPredicate {
+public:
+    static constexpr std::size_t kCaptureBytes = 32;
+
+    WaitPredicate() = default;
+    template <typename Predicate>
+    requires std::is_invocable_r_v < bool, std::decay_t<Predicate>
+    & > explicit WaitPredicate(Predicate&& predicate) {
+        using P = std::decay_t<Predicate>;
+        static_assert(PlainWaitPredicate<P>,
+                      "engine::Until: capture only plain values, pointers or references. A "
+                      "temporary inside co_await is copied bit by bit and destroyed twice by this "
+                      "compiler, so an owning capture (shared_ptr, string, std::function) would "
+                      "be released twice. Keep it in a variable of the sequence and capture that "
+                      "by reference.");
+        static_assert(sizeof(P) <= kCaptureBytes && alignof(P) <= alignof(std::max_align_t),
+                      "engine::Until: the predicate captures too much; capture one pointer or "
+                      "reference to the state instead.");
+        ::new (static_cast<void*>(bytes_)) P(std::forward<Predicate>(predicate));
+        call_ = [](void* bytes) { return bool((*std::launder(static_cast<P*>(bytes)))()); };
+    }
+
+    explicit operator bool() const { return call_ != nullptr; }
+    bool operator()() { return call_(bytes_); }
+
+private:
+    alignas(std::max_align_t) unsigned char bytes_[kCaptureBytes]{};
+    bool (*call_)(void*) = nullptr;
+};
+static_assert(std::is_trivially_copyable_v<WaitPredicate>);
+
 // Base of the waits: records what the innermost running sequence waits for.
 struct WaitAwaiter {
     bool await_ready() const noexcept { return false; }
@@ -67,7 +116,7 @@ struct WaitAwaiter {
 
 protected:
     void Suspend(std::coroutine_handle<Sequence::promise_type> h, WaitKind kind, float seconds,
-                 std::function<bool()> predicate);
+                 const WaitPredicate& predicate);
 };
 
 struct NextFrame : WaitAwaiter {
@@ -91,11 +140,13 @@ struct Seconds : WaitAwaiter {
 };
 
 struct Until : WaitAwaiter {
-    explicit Until(std::function<bool()> p) : predicate(std::move(p)) {}
+    template <typename Predicate>
+    requires std::is_invocable_r_v < bool, std::decay_t<Predicate>
+    & > explicit Until(Predicate&& p) : predicate(std::forward<Predicate>(p)) {}
     void await_suspend(std::coroutine_handle<Sequence::promise_type> h) {
-        Suspend(h, WaitKind::Until, 0, std::move(predicate));
+        Suspend(h, WaitKind::Until, 0, predicate);
     }
-    std::function<bool()> predicate;
+    WaitPredicate predicate;
 };
 
 // Names a started sequence. Empty when default-constructed.

@@ -16,7 +16,14 @@ std::uint64_t gWaitSerial = 0;
 SequenceHandle SequenceRunner::Start(Component* owner, Sequence sequence, std::string name) {
     if (!sequence.IsValid()) return {};
     Compact();
-    auto state = std::make_unique<SequenceState>();
+    std::unique_ptr<SequenceState> state;
+    if (!spare_.empty()) {
+        state = std::move(spare_.back());
+        spare_.pop_back();
+        *state = SequenceState();
+    } else {
+        state = std::make_unique<SequenceState>();
+    }
     state->id = ++nextId_;
     state->owner = owner;
     state->ownerKey = owner;
@@ -32,14 +39,14 @@ SequenceHandle SequenceRunner::Start(Component* owner, Sequence sequence, std::s
 }
 
 void SequenceRunner::RecordWait(SequenceState* state, std::coroutine_handle<> leaf, WaitKind kind,
-                                float seconds, std::function<bool()> predicate) {
+                                float seconds, const WaitPredicate& predicate) {
     if (!state) return;
     state->leaf = leaf;
     state->wait = kind;
     state->waitFrame = frameTick_;
     state->waitSerial = ++gWaitSerial;
     state->waitUntil = Time::time() + seconds;
-    state->predicate = std::move(predicate);
+    state->predicate = predicate;
 }
 
 void SequenceRunner::Resume(SequenceState& state) {
@@ -58,7 +65,7 @@ void SequenceRunner::Finish(SequenceState& state) {
     }
     state.done = true;
     state.root = Sequence();  // destroys the frames, innermost through the awaiting temporaries
-    state.predicate = nullptr;
+    state.predicate = WaitPredicate();
     state.owner.Reset();
 }
 
@@ -151,8 +158,19 @@ void SequenceRunner::ResumeEndOfFrame() {
 
 void SequenceRunner::Compact() {
     if (iterating_ > 0) return;
-    std::erase_if(states_,
-                  [](const std::unique_ptr<SequenceState>& s) { return s->done && !s->running; });
+    if (spare_.capacity() < kSpareStates) spare_.reserve(kSpareStates);
+    // Effects start sequences in stroke frames: finished states are reused, not reallocated.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        std::unique_ptr<SequenceState>& s = states_[i];
+        if (s->done && !s->running) {
+            if (spare_.size() < kSpareStates) spare_.push_back(std::move(s));
+            continue;
+        }
+        if (kept != i) states_[kept] = std::move(s);
+        ++kept;
+    }
+    states_.resize(kept);
 }
 
 }  // namespace engine

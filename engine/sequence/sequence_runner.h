@@ -24,7 +24,7 @@ struct SequenceState {
     int waitFrame = 0;
     std::uint64_t waitSerial = 0;
     float waitUntil = 0;
-    std::function<bool()> predicate;
+    WaitPredicate predicate;
     bool running = false;  // inside resume(): destroying the frame must wait
     bool stopRequested = false;
     bool done = false;
@@ -47,15 +47,19 @@ public:
 
     // Called by waits while a sequence suspends.
     static void RecordWait(SequenceState* state, std::coroutine_handle<> leaf, WaitKind kind,
-                           float seconds, std::function<bool()> predicate);
+                           float seconds, const WaitPredicate& predicate);
 
 private:
     void Resume(SequenceState& state);
     void Finish(SequenceState& state);
     void Compact();
 
+    // Finished states kept for the next starts, up to this many.
+    static constexpr std::size_t kSpareStates = 128;
+
     static inline int frameTick_ = 0;
     std::vector<std::unique_ptr<SequenceState>> states_;
+    std::vector<std::unique_ptr<SequenceState>> spare_;
     std::uint64_t nextId_ = 0;
     int iterating_ = 0;
 };

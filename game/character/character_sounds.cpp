@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/clip_paths.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
@@ -35,18 +36,21 @@ void CharacterSounds::PlaySoundForAnimation(const std::string& animationName) {
     if (engine::AudioSource* source = soundSource.Get(); source && source->isPlaying())
         source->Stop();
     StopSequence(kDelayedSequence);
-    StartSequence(PlayDelayed(*chosen), kDelayedSequence);
+    // The path is joined once per clip for the run: a blink's voice allocates nothing.
+    StartSequence(
+        PlayDelayed(&engine::InternedClipPath(kClipPrefix, chosen->soundName), chosen->delay),
+        kDelayedSequence);
 }
 
 void CharacterSounds::PlaySound(const std::string& clipName) {
     SoundManager::SharedInstance().PlaySoundClip(clipName);
 }
 
-engine::Sequence CharacterSounds::PlayDelayed(CharacterSoundInfo row) {
-    if (row.delay > 0.0f) co_await engine::Seconds(row.delay);
+engine::Sequence CharacterSounds::PlayDelayed(const std::string* clipPath, float delay) {
+    if (delay > 0.0f) co_await engine::Seconds(delay);
     engine::AudioSource* source = soundSource.Get();
     if (!source) co_return;
-    source->SetClip(engine::AudioClip::Load(kClipPrefix + row.soundName));
+    source->SetClip(engine::AudioClip::Load(*clipPath));
     source->Play();
 }
 

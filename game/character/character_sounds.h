@@ -37,7 +37,8 @@ protected:
     void OnEnable() override;
 
 private:
-    engine::Sequence PlayDelayed(CharacterSoundInfo row);
+    // clipPath is an interned path (engine/audio/clip_paths.h): it outlives the wait.
+    engine::Sequence PlayDelayed(const std::string* clipPath, float delay);
 
     std::vector<const CharacterSoundInfo*> matches_;  // reused per request
 };

@@ -1,9 +1,9 @@
 #include "game/common/sound_manager.h"
 
-#include <deque>
 #include <string_view>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/clip_paths.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
@@ -17,18 +17,6 @@ std::string_view ClipNameOf(std::string_view path) {
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-// prefix + name, joined once per pair for the whole run: the tools ask for the same few clips
-// frame after frame, and a frame that starts one must not allocate.
-const std::string& InternedPath(std::string_view prefix, std::string_view name) {
-    static std::deque<std::string> paths;  // a deque: a path once handed out never moves
-    for (const std::string& p : paths)
-        if (p.size() == prefix.size() + name.size() && p.starts_with(prefix) && p.ends_with(name))
-            return p;
-    std::string joined;
-    joined.reserve(prefix.size() + name.size());
-    joined.append(prefix).append(name);
-    return paths.emplace_back(std::move(joined));
-}
 }  // namespace
 
 SoundManager& SoundManager::SharedInstance() {
@@ -83,7 +71,7 @@ void SoundManager::PlayUniqueSoundClipInGroup(const std::vector<std::string>& so
     for (const std::string& name : soundNames)
         if (IsPlayingClipNamed(name)) return;
     int pick = engine::Random::Range(0, int(soundNames.size()));
-    PlaySoundClip(InternedPath(pathPrefix, soundNames[std::size_t(pick)]));
+    PlaySoundClip(engine::InternedClipPath(pathPrefix, soundNames[std::size_t(pick)]));
 }
 
 void SoundManager::EnsureHolderActive() {

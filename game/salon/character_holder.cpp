@@ -18,6 +18,7 @@
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/finger_utils.h"
 #include "game/salon/hair.h"
+#include "game/salon/hair_cutoff.h"
 #include "game/salon/hair_info.h"
 #include "game/salon/interactive_tool.h"
 #include "game/salon/mesh_merger.h"
@@ -134,7 +135,10 @@ void CharacterHolder::SetupHair() {
         h->customLineRenderer->index = 0;
         h->customLineRenderer->updateCurls();
         h->InitialCalculations();
+        h->PreparePuff();
     }
+    // Cutting and shaving take their falling pieces from here: a stroke builds no objects.
+    HairCutoff::FillPool(pointsPerHair);
 
     hairShafts.clear();
     ReloadData();

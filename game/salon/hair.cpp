@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
+#include "engine/audio/clip_paths.h"
 #include "engine/core/random.h"
 #include "engine/particles/particle_system.h"
+#include "engine/particles/particle_system_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -26,6 +29,8 @@ constexpr float kRootOffset = 0.04f;  // the first drawn point lies this far beh
 constexpr float kDepthSlope = 0.0011f;
 constexpr Color32 kOpaqueBlack{0, 0, 0, 255};
 constexpr float kEffectSeconds = 0.8f;
+// The five bubble pops, "Sounds/shampoo_bubble_01" to "_05".
+constexpr std::string_view kBubbleDigits[] = {"1", "2", "3", "4", "5"};
 
 const HairHooks& Hooks() {
     return SharedGameState::Instance().hairHooks;
@@ -255,6 +260,21 @@ void Hair::playParticleSystemAtPosition(const Vector3& position) {
     StartSequence(RetirePuff(puff));
 }
 
+void Hair::PreparePuff() {
+    constexpr const char* kPuff = "Particles/ShaveParticle";
+    if (sparePuff_ || particleObject || !engine::Resources::Exists(kPuff)) return;
+    auto prefab = LoadEffect(kPuff);
+    if (!prefab) return;
+    engine::GameObject* puff = engine::Instantiate(prefab);
+    if (auto* system = puff->GetComponentInChildren<engine::ParticleSystem>(true)) {
+        system->ReserveParticles();
+        if (auto* drawn = system->GetComponent<engine::ParticleSystemRenderer>())
+            drawn->ReserveQuads(system->maxParticles);
+    }
+    puff->SetActive(false);
+    sparePuff_ = puff;
+}
+
 void Hair::RemoveShampoo() {
     if (shampooFactor >= 0.0f || shampooParticles.empty()) return;
     const HairHooks& hooks = Hooks();
@@ -316,7 +336,8 @@ engine::Sequence Hair::RetirePuff(engine::Ref<engine::GameObject> puff) {
 engine::Sequence Hair::PopBubble(engine::Ref<engine::GameObject> bubble) {
     co_await engine::Seconds(2.0f);
     if (auto playSound = Hooks().playSound)
-        playSound("Sounds/shampoo_bubble_0" + std::to_string(engine::Random::Range(1, 6)));
+        playSound(engine::InternedClipPath("Sounds/shampoo_bubble_0",
+                                           kBubbleDigits[engine::Random::Range(0, 5)]));
     if (engine::GameObject* live = bubble.Get()) engine::Destroy(live);
 }
 

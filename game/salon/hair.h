@@ -62,6 +62,8 @@ public:
     void PlayHairCutoffFromIndex(int index);
     // One cut/shave puff at a world position; at most one runs per strand.
     void playParticleSystemAtPosition(const engine::Vector3& position);
+    // Builds the strand's puff now, inactive, so its first cut builds nothing.
+    void PreparePuff();
     // Tells the foam to go, once the strand has been rinsed (shampooFactor below 0).
     void RemoveShampoo();
     // Accessories beyond drawn point index fall off; those at index or nearer the root stay.

@@ -19,14 +19,15 @@ using engine::Vector3;
 
 namespace {
 
-// Pieces whose fall has ended, kept inactive for the next cut: a stroke across a head starts
-// several a frame, and a frame of the stroke must not allocate. A scene change destroys them
-// with everything else; their references then read as empty and are skipped.
-constexpr std::size_t kPoolSize = 32;
+// Pieces made in advance or whose fall has ended, kept inactive for the next cut: a stroke
+// across a head starts several a frame, and a frame of the stroke must not allocate. A scene
+// change destroys them with everything else; their references then read as empty and are
+// skipped.
+constexpr std::size_t kPoolCapacity = std::size_t(HairCutoff::kPoolSize);
 std::vector<engine::Ref<HairCutoff>>& Pool() {
     static std::vector<engine::Ref<HairCutoff>> pool = [] {
         std::vector<engine::Ref<HairCutoff>> p;
-        p.reserve(kPoolSize);
+        p.reserve(kPoolCapacity);
         return p;
     }();
     return pool;
@@ -47,6 +48,42 @@ HairCutoff* TakePooled() {
 
 }  // namespace
 
+void HairCutoff::FillPool(int pointsPerStrand) {
+    auto& pool = Pool();
+    std::erase_if(pool, [](const engine::Ref<HairCutoff>& ref) { return !ref.Get(); });
+    const std::size_t vertices = std::size_t(std::max(2 * pointsPerStrand, 0));
+    while (pool.size() < kPoolCapacity) {
+        engine::GameObject* object = engine::GameObject::Create("HairCutoff");
+        auto* piece = object->AddComponent<HairCutoff>();
+        piece->MakeParts();
+        engine::Mesh& mesh = *piece->mesh_;
+        mesh.vertices.reserve(vertices);
+        mesh.colors32.reserve(vertices);
+        mesh.uv.reserve(vertices);
+        mesh.triangles.reserve(3 * vertices);
+        object->SetActive(false);
+        pool.emplace_back(piece);
+    }
+}
+
+int HairCutoff::PooledCount() {
+    return int(std::count_if(Pool().begin(), Pool().end(),
+                             [](const engine::Ref<HairCutoff>& ref) { return ref.Get(); }));
+}
+
+void HairCutoff::MakeParts() {
+    if (!mesh_) {
+        mesh_ = std::make_shared<engine::Mesh>();
+        mesh_->name = "HairCutoff";
+    }
+    engine::MeshFilter* filter = filter_.Get();
+    if (!filter) filter_ = filter = gameObject()->AddComponent<engine::MeshFilter>();
+    filter->mesh = mesh_;
+    engine::MeshRenderer* renderer = renderer_.Get();
+    if (!renderer) renderer_ = renderer = gameObject()->AddComponent<engine::MeshRenderer>();
+    renderer->material = CustomLineRenderer::mat;
+}
+
 HairCutoff* HairCutoff::Spawn(Hair& hair, int startIndex) {
     if (!hair.customLineRenderer) return nullptr;
     HairCutoff* piece = TakePooled();
@@ -66,10 +103,7 @@ void HairCutoff::StartAnimating() {
     transform()->SetRotation(strand->rotation());
 
     // A pooled piece refills its mesh: the arrays keep their capacity.
-    if (!mesh_) {
-        mesh_ = std::make_shared<engine::Mesh>();
-        mesh_->name = "HairCutoff";
-    }
+    MakeParts();
     const int m = std::max(2 * n - startIndex, 0);
     const std::size_t from = std::size_t(indexOffset + startIndex);
     const auto& vertices = line->vertices();
@@ -89,13 +123,6 @@ void HairCutoff::StartAnimating() {
     }
     mesh_->RecalculateBounds();
     mesh_->MarkChanged();
-
-    engine::MeshFilter* filter = filter_.Get();
-    if (!filter) filter_ = filter = gameObject()->AddComponent<engine::MeshFilter>();
-    filter->mesh = mesh_;
-    engine::MeshRenderer* renderer = renderer_.Get();
-    if (!renderer) renderer_ = renderer = gameObject()->AddComponent<engine::MeshRenderer>();
-    renderer->material = CustomLineRenderer::mat;
 
     const float r1 = engine::Random::value();
     const float r2 = engine::Random::value();
@@ -121,7 +148,7 @@ void HairCutoff::StartAnimating() {
 }
 
 void HairCutoff::RemoveMe() {
-    if (Pool().size() < kPoolSize && filter_.Get() && renderer_.Get()) {
+    if (Pool().size() < kPoolCapacity && filter_.Get() && renderer_.Get()) {
         gameObject()->SetActive(false);
         Pool().emplace_back(this);
         return;

@@ -149,12 +149,18 @@ TEST_F(SoundsTest, LoopsJoinWithoutAJumpAtTheSeam) {
     EXPECT_FALSE(JoinsWithoutAJump(cut));
 }
 
-TEST_F(SoundsTest, ClipsAreTheSameOnEveryRun) {
+TEST_F(SoundsTest, ClipsAreTheSameOnEveryRunAndKeptBetweenScenes) {
     auto first = engine::AudioClip::Load("Sounds/loops/running_water");
     std::vector<float> samples = first->floatData();
+    const engine::AudioClip* made = first.get();
     first.reset();
-    engine::Resources::UnloadUnusedAssets();
+    engine::Resources::UnloadUnusedAssets();  // what the loader does between scenes
+    EXPECT_EQ(engine::AudioClip::Load("Sounds/loops/running_water").get(), made)
+        << "kept, not synthesised again";
+    engine::Resources::Clear();  // a fresh registry makes it again
+    content::RegisterSounds();
     auto again = engine::AudioClip::Load("Sounds/loops/running_water");
+    ASSERT_TRUE(again);
     EXPECT_EQ(again->floatData(), samples);
 }
 

@@ -36,6 +36,19 @@ TEST(ResourcesTest, LoadsRegisteredAssetsAndGivesEmptyForUnknownPaths) {
     Resources::UnloadUnusedAssets();
     Resources::Load<Thing>("Test/thing");
     EXPECT_EQ(made, 2);
+
+    int slowMade = 0;
+    Resources::RegisterMaker<Thing>(
+        "Test/slow",
+        [&] {
+            ++slowMade;
+            return std::make_shared<Thing>(Thing{7});
+        },
+        Resources::WhenUnused::Keep);
+    Resources::Load<Thing>("Test/slow");
+    Resources::UnloadUnusedAssets();
+    EXPECT_EQ(Resources::Load<Thing>("Test/slow")->value, 7);
+    EXPECT_EQ(slowMade, 1) << "an asset kept when unused is not made again";
 }
 
 TEST(ResourcesTest, InstantiateBuildsAFreshTreeEachTime) {

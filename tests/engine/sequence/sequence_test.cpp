@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,33 @@ TEST_F(SequenceTest, UntilResumesOnceTheConditionHolds) {
     flag = true;
     harness.Step(1);
     EXPECT_TRUE(done);
+}
+
+// Until keeps its predicate by plain copy: owning captures do not compile (a co_await temporary
+// is copied bit by bit and destroyed twice by our compiler), plain and by-reference ones do.
+static_assert(!engine::PlainWaitPredicate<decltype([p = std::make_shared<int>(1)] { return *p; })>);
+static_assert(!engine::PlainWaitPredicate<std::function<bool()>>);
+static_assert(engine::PlainWaitPredicate<decltype([f = (bool*)nullptr] { return *f; })>);
+
+TEST_F(SequenceTest, UntilOnSharedStateKeptByTheSequenceReleasesItOnce) {
+    std::weak_ptr<bool> watch;
+    long countWhileWaiting = 0;
+    struct Local {
+        static Sequence Run(std::weak_ptr<bool>* watch, long* count) {
+            auto ready = std::make_shared<bool>(false);
+            *watch = ready;
+            co_await Until([&ready] { return *ready; });
+            *count = ready.use_count();
+        }
+    };
+    owner->StartSequence(Local::Run(&watch, &countWhileWaiting));
+    harness.Step(2);
+    ASSERT_FALSE(watch.expired());
+    EXPECT_EQ(watch.use_count(), 1) << "waiting holds no extra owner";
+    *watch.lock() = true;
+    harness.Step(1);
+    EXPECT_EQ(countWhileWaiting, 1);
+    EXPECT_TRUE(watch.expired()) << "the sequence's own variable went with its end";
 }
 
 TEST_F(SequenceTest, StopsByHandleByNameAndWithItsOwner) {

@@ -186,6 +186,7 @@ TEST_F(ToolCutTest, TwelveCutsInOneFrameStartFivePiecesAndFivePuffs) {
     game::testing::RegisterTestClip("Sounds/scissors_action", 0.3f);
     auto* sounds = GameObject::Create("Sounds")->AddComponent<game::ToolSounds>();
     Make(12);
+    EXPECT_EQ(puffs, 12) << "each strand's puff is built with the head";
     harness.Step(1);
     Stroke({5.0f, 5.0f, 0.0f}, {5.0f, 5.1f, 0.0f});  // the stroke's first frame, nowhere near
     EXPECT_FALSE(sounds->permanentAudioSources.contains("scissors_action")) << "nothing cut";
@@ -196,7 +197,12 @@ TEST_F(ToolCutTest, TwelveCutsInOneFrameStartFivePiecesAndFivePuffs) {
     EXPECT_EQ(cutStrands, 12);
     EXPECT_EQ(cut.cutoffs, 5);
     EXPECT_EQ(engine::FindObjectsOfType<game::HairCutoff>().size(), 5u);
-    EXPECT_EQ(puffs, 5);
+    int showing = 0;
+    for (int i = 0; i < 12; ++i)
+        if (engine::GameObject* puff = strand(i)->particleObject.Get())
+            showing += puff->activeInHierarchy();
+    EXPECT_EQ(showing, 5);
+    EXPECT_EQ(puffs, 12) << "the stroke built no puff";
     auto snip = sounds->permanentAudioSources.find("scissors_action");
     ASSERT_NE(snip, sounds->permanentAudioSources.end());
     ASSERT_TRUE(snip->second);
