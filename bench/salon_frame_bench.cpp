@@ -4,11 +4,14 @@
 // per frame, and how many times each pixel is written (the overdraw counter of the backend).
 // Run it with LP_NUM_THREADS=2 and =4 pinned (taskset) for the figures that matter.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "alloc_counter.h"
@@ -19,6 +22,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/gles3_backend.h"
 #include "engine/render/graphics.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture2d.h"
 #include "engine/scene/scene.h"
 
@@ -46,27 +50,40 @@ void CloseSalon() {
     engine::Display::Close();
 }
 
-// Mean writes per pixel of one frame, and the share of pixels written four times or more.
-void CountOverdraw(engine::HeadlessHarness& harness, benchmark::State& state) {
+using Overdraw = engine::Gles3Backend::Overdraw;
+
+double ProcessCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) * 1e-3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Mean count per pixel of one frame drawn in an overdraw counting mode (swap off, so the frame
+// is still there to read), and the share of pixels counted four times or more.
+struct OverdrawCount {
+    double perPixel = 0, heavyPct = 0;
+};
+OverdrawCount CountOneFrame(engine::HeadlessHarness& harness, Overdraw mode,
+                            const char* heatMapPng = nullptr) {
     auto* gles = dynamic_cast<engine::Gles3Backend*>(&engine::Graphics::backend());
-    if (!gles) return;
-    gles->SetOverdrawCounting(true);
+    if (!gles) return {};
+    engine::Display::SetSwapEnabled(false);
+    gles->SetOverdrawCounting(mode);
     harness.Step(1);
     std::vector<engine::Color32> pixels;
     int w = 0, h = 0;
-    // Read after the frame's own draws but before the next clear: Step ended with the swap
-    // disabled for exactly this reason.
     engine::Graphics::ReadScreenPixels(pixels, w, h);
-    gles->SetOverdrawCounting(false);
-    double writes = 0, heavy = 0;
+    gles->SetOverdrawCounting(Overdraw::Off);
+    engine::Display::SetSwapEnabled(true);
+    double counted = 0, heavy = 0;
     for (const auto& p : pixels) {
-        writes += p.r;
+        counted += p.r;
         if (p.r >= 4) ++heavy;
     }
     const double n = double(pixels.empty() ? 1 : pixels.size());
-    state.counters["writes_per_pixel"] = writes / n;
-    // TRESS_OVERDRAW_PNG=FILE writes the counts as a heat map: brighter = written more often.
-    if (const char* png = std::getenv("TRESS_OVERDRAW_PNG"); png && *png && w > 0 && h > 0) {
+    // The heat map: brighter = counted more often.
+    if (heatMapPng && *heatMapPng && w > 0 && h > 0) {
         engine::Texture2D heat(w, h);
         for (auto& p : pixels) {
             const int v = std::min(255, p.r * 32);
@@ -74,24 +91,92 @@ void CountOverdraw(engine::HeadlessHarness& harness, benchmark::State& state) {
         }
         heat.SetPixels32(pixels);
         const auto bytes = heat.EncodeToPNG();
-        std::ofstream(png, std::ios::binary)
+        std::ofstream(heatMapPng, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
-    state.counters["pixels_4x_pct"] = 100.0 * heavy / n;
+    return {counted / n, 100.0 * heavy / n};
+}
+
+// writes_per_pixel: how often each pixel is written (what the depth test lets through);
+// fragments_per_pixel: how often it is covered by a triangle at all, the rasteriser's work.
+// TRESS_OVERDRAW_PNG=FILE and TRESS_FRAGMENTS_PNG=FILE write them as heat maps.
+void CountOverdraw(engine::HeadlessHarness& harness, benchmark::State& state) {
+    const OverdrawCount writes =
+        CountOneFrame(harness, Overdraw::Writes, std::getenv("TRESS_OVERDRAW_PNG"));
+    const OverdrawCount fragments =
+        CountOneFrame(harness, Overdraw::Fragments, std::getenv("TRESS_FRAGMENTS_PNG"));
+    state.counters["writes_per_pixel"] = writes.perPixel;
+    state.counters["pixels_4x_pct"] = writes.heavyPct;
+    state.counters["fragments_per_pixel"] = fragments.perPixel;
+}
+
+// TRESS_DRAW_BREAKDOWN=1: for every drawn renderer, the pixels it covers (its share of
+// fragments_per_pixel), the pixels it writes (those its depth test lets through) and the
+// difference, covered but hidden: fragments the rasteriser works on for nothing. Finds the next
+// cut. Counted per pixel of the screen.
+void PrintDrawBreakdown(engine::HeadlessHarness& harness) {
+    const char* on = std::getenv("TRESS_DRAW_BREAKDOWN");
+    static bool printed = false;  // once, not on every run the library makes
+    if (!on || !*on || printed) return;
+    printed = true;
+    std::vector<engine::Renderer*> drawn;
+    for (engine::Renderer* r : engine::Renderer::all())
+        if (r->isVisible() && r->GetDrawMesh()) drawn.push_back(r);
+    // The hair sways a little from frame to frame: read the small figures as about +-0.01.
+    const double allWrites = CountOneFrame(harness, Overdraw::Writes).perPixel;
+    const double allFragments = CountOneFrame(harness, Overdraw::Fragments).perPixel;
+    std::printf("all: writes %.3f fragments %.3f per pixel\n", allWrites, allFragments);
+    std::printf("%-24s %-12s %-6s %5s %8s %8s %8s\n", "object", "material", "blend", "tris",
+                "covered", "written", "hidden");
+    for (engine::Renderer* r : drawn) {
+        const std::shared_ptr<engine::Material> own = r->material;
+        auto uncounted = std::make_shared<engine::Material>(*own);
+        uncounted->SetFloat(engine::Gles3Backend::kOverdrawWeight, 0.0f);
+        r->material = uncounted;
+        const double writes = CountOneFrame(harness, Overdraw::Writes).perPixel;
+        const double fragments = CountOneFrame(harness, Overdraw::Fragments).perPixel;
+        r->material = own;
+        const double covered = allFragments - fragments, written = allWrites - writes;
+        if (covered < 0.005) continue;
+        const engine::Mesh* mesh = r->GetDrawMesh();
+        std::printf("%-24s %-12s %-6s %5zu %8.3f %8.3f %8.3f\n", r->gameObject()->name().c_str(),
+                    own->name.c_str(),
+                    own->blendMode == engine::BlendMode::Alpha ? "blend" : "opaque",
+                    mesh ? mesh->triangles.size() / 3 : 0, covered, written, covered - written);
+    }
+}
+
+// TRESS_SKIP_DRAWS=a,b: switches off the renderers whose object or material has one of these
+// names, to see what a part of the picture costs.
+void SkipDraws() {
+    const char* list = std::getenv("TRESS_SKIP_DRAWS");
+    if (!list || !*list) return;
+    const std::string names = std::string(",") + list + ",";
+    std::vector<engine::Renderer*> off;
+    for (engine::Renderer* r : engine::Renderer::all()) {
+        const std::string object = "," + r->gameObject()->name() + ",";
+        const std::string material = r->material ? "," + r->material->name + "," : ",,";
+        if (names.find(object) != std::string::npos || names.find(material) != std::string::npos)
+            off.push_back(r);
+    }
+    for (engine::Renderer* r : off)
+        r->SetEnabled(false);
+    std::printf("skipping %zu draws\n", off.size());
 }
 
 void BM_SalonFramePaced(benchmark::State& state) {
     engine::HeadlessHarness harness;
     if (!OpenSalon(state)) return;
     harness.Step(kSettleFrames);
-    engine::Display::SetSwapEnabled(false);
+    SkipDraws();
     CountOverdraw(harness, state);
-    engine::Display::SetSwapEnabled(true);
+    PrintDrawBreakdown(harness);
 
     std::vector<double> frameMs;
     frameMs.reserve(std::size_t(state.max_iterations));
     using Clock = std::chrono::steady_clock;
     const std::uint64_t allocsBefore = bench::AllocationCount();
+    const double cpuBefore = ProcessCpuMs();
     auto last = Clock::now();
     for (auto _ : state) {
         harness.Step(1);
@@ -102,6 +187,9 @@ void BM_SalonFramePaced(benchmark::State& state) {
     const double frames = double(frameMs.empty() ? 1 : frameMs.size());
     state.counters["allocs_per_frame"] = double(bench::AllocationCount() - allocsBefore) / frames;
     state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    // CPU time of every thread (the rasteriser's too) per frame: steadier than wall time on a
+    // loaded machine, and what the frame costs a phone's battery.
+    state.counters["cpu_ms_per_frame"] = (ProcessCpuMs() - cpuBefore) / frames;
     if (!frameMs.empty()) {
         std::sort(frameMs.begin(), frameMs.end());
         state.counters["worst_ms"] = frameMs.back();

@@ -26,6 +26,21 @@ Vector2 Perp(Vector2 d) {
     return {-d.y, d.x};
 }
 
+// Twice the signed area of triangle a, b, c: positive when counter-clockwise.
+float Turn(Vector2 a, Vector2 b, Vector2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+float SignedArea(std::span<const Vector2> outline) {
+    float area = 0.0f;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vector2& p = outline[i];
+        const Vector2& q = outline[(i + 1) % outline.size()];
+        area += p.x * q.y - q.x * p.y;
+    }
+    return 0.5f * area;
+}
+
 }  // namespace
 
 // --- filled shapes
@@ -47,6 +62,33 @@ void ShapeBuilder::RoundedRect(Vector2 center, Vector2 size, float corner, Fill 
 
 void ShapeBuilder::Polygon(std::span<const Vector2> outline, Fill fill, float z) {
     FillFan(outline, fill, z);
+}
+
+void ShapeBuilder::Band(std::span<const Vector2> inner, std::span<const Vector2> outer, Fill fill,
+                        float z) {
+    const std::size_t n = inner.size();
+    if (n < 3 || outer.size() != n) return;
+    float yTop, yBottom;
+    Bounds2D(outer, yTop, yBottom);
+    // Winds like the outlines (as a fill of them would), so culling treats it the same.
+    const float turn = SignedArea(outer) >= 0.0f ? 1.0f : -1.0f;
+    const std::uint32_t first = std::uint32_t(mesh_.vertices.size());
+    for (std::size_t k = 0; k < n; ++k) {
+        AddVertex(inner[k], z, Shade(fill, inner[k].y, yTop, yBottom));
+        AddVertex(outer[k], z, Shade(fill, outer[k].y, yTop, yBottom));
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t next = (k + 1) % n;
+        const std::uint32_t in0 = first + 2 * std::uint32_t(k), out0 = in0 + 1;
+        const std::uint32_t in1 = first + 2 * std::uint32_t(next), out1 = in1 + 1;
+        // Of the quad's two diagonals, the one inside it (a sharp bend makes the quad concave).
+        const bool alongIn0 = Turn(inner[k], outer[k], outer[next]) * turn >= 0.0f &&
+                              Turn(inner[k], outer[next], inner[next]) * turn >= 0.0f;
+        if (alongIn0)
+            mesh_.triangles.insert(mesh_.triangles.end(), {in0, out0, out1, in0, out1, in1});
+        else
+            mesh_.triangles.insert(mesh_.triangles.end(), {in0, out0, in1, out0, out1, in1});
+    }
 }
 
 void ShapeBuilder::Stroke(std::span<const Vector2> points, float thickness, Fill fill, float z) {
@@ -95,32 +137,40 @@ void ShapeBuilder::Arc(Vector2 center, Vector2 radii, float fromDeg, float toDeg
 }
 
 // --- rimmed shapes
+// The rim is only a band round the fill, not a whole grown shape under it: its outer edge is
+// the grown shape's, and its inner edge is tucked a little under the fill, so that even under a
+// perspective camera (where the rim, lying kRimDepth further back, shrinks a hair towards the
+// view's centre) it meets the fill without a gap. Same pixels as before, fewer written twice.
 
 void ShapeBuilder::RimmedEllipse(Vector2 center, Vector2 radii, Fill fill, Rim rim, float z) {
-    Ellipse(center, radii + Vector2(rim.width), rim.color, z - kRimDepth);
-    Ellipse(center, radii, fill, z);
+    auto outline = EllipseOutline(center, radii);
+    RimBand(outline, EllipseOutline(center, radii + Vector2(rim.width)), rim, z);
+    FillFan(outline, fill, z);
 }
 
 void ShapeBuilder::RimmedCapsule(Vector2 a, Vector2 b, float radius, Fill fill, Rim rim, float z) {
-    Capsule(a, b, radius + rim.width, rim.color, z - kRimDepth);
-    Capsule(a, b, radius, fill, z);
+    auto outline = CapsuleOutline(a, b, radius);
+    RimBand(outline, CapsuleOutline(a, b, radius + rim.width), rim, z);
+    FillFan(outline, fill, z);
 }
 
 void ShapeBuilder::RimmedRoundedRect(Vector2 center, Vector2 size, float corner, Fill fill, Rim rim,
                                      float z) {
-    RoundedRect(center, size + Vector2(2.0f * rim.width), corner + rim.width, rim.color,
-                z - kRimDepth);
-    RoundedRect(center, size, corner, fill, z);
+    auto outline = RoundedRectOutline(center, size, corner);
+    RimBand(outline,
+            RoundedRectOutline(center, size + Vector2(2.0f * rim.width), corner + rim.width), rim,
+            z);
+    FillFan(outline, fill, z);
 }
 
 void ShapeBuilder::RimmedPolygon(std::span<const Vector2> outline, Fill fill, Rim rim, float z) {
-    auto grown = Grow(outline, rim.width);
-    FillFan(grown, rim.color, z - kRimDepth);
+    RimBand(outline, Grow(outline, rim.width), rim, z);
     FillFan(outline, fill, z);
 }
 
 void ShapeBuilder::RimmedStroke(std::span<const Vector2> points, float thickness, Fill fill,
                                 Rim rim, float z) {
+    // A stroke's outline is a union of quads and discs: its rim stays a wider stroke behind.
     Stroke(points, thickness + 2.0f * rim.width, rim.color, z - kRimDepth);
     Stroke(points, thickness, fill, z);
 }
@@ -171,13 +221,7 @@ std::vector<Vector2> ShapeBuilder::Grow(std::span<const Vector2> outline, float 
     std::size_t n = outline.size();
     out.reserve(n);
     // Orientation decides which side is "out".
-    float area = 0.0f;
-    for (std::size_t i = 0; i < n; ++i) {
-        const Vector2& p = outline[i];
-        const Vector2& q = outline[(i + 1) % n];
-        area += p.x * q.y - q.x * p.y;
-    }
-    float side = area >= 0.0f ? 1.0f : -1.0f;
+    float side = SignedArea(outline) >= 0.0f ? 1.0f : -1.0f;
     for (std::size_t i = 0; i < n; ++i) {
         Vector2 prev = outline[(i + n - 1) % n], cur = outline[i], next = outline[(i + 1) % n];
         Vector2 n1 = -Perp(engine::Normalized(cur - prev)) * side;
@@ -200,6 +244,22 @@ std::shared_ptr<engine::Mesh> ShapeBuilder::Finish(std::string name) {
 }
 
 // --- helpers
+
+void ShapeBuilder::RimBand(std::span<const Vector2> outline, std::span<const Vector2> grown,
+                           const Rim& rim, float z) {
+    // Half a rim width under the fill (less on tiny shapes), each point towards the fan's centre.
+    Vector2 centroid(0.0f);
+    for (const Vector2& p : outline)
+        centroid += p;
+    centroid /= float(std::max<std::size_t>(outline.size(), 1));
+    std::vector<Vector2> tucked(outline.begin(), outline.end());
+    for (Vector2& p : tucked) {
+        const float distance = glm::length(p - centroid);
+        if (distance > 0.0f)
+            p -= (p - centroid) * (std::min(0.5f * rim.width, 0.5f * distance) / distance);
+    }
+    Band(tucked, grown, rim.color, z - kRimDepth);
+}
 
 void ShapeBuilder::FillFan(std::span<const Vector2> outline, Fill fill, float z) {
     if (outline.size() < 3) return;

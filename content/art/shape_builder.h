@@ -2,8 +2,9 @@
 // ShapeBuilder: the paper cut-out shapes every asset is made of — ellipses, circles, capsules,
 // rounded rectangles, star-shaped polygons and round-capped strokes — filled with vertex colours
 // (flat or a two-stop vertical gradient), flat in z, appended to one engine::Mesh.
-// "Rimmed" variants put the soft darker rim behind: the same outline grown by the rim width,
-// kRimDepth further from the viewer. Deterministic; allocates only while building.
+// "Rimmed" variants give it the soft darker rim: the outline grown by the rim width, kRimDepth
+// further from the viewer, drawn as a band round the fill rather than a whole shape under it (a
+// software rasteriser pays for every covered pixel). Deterministic; allocates only while building.
 #include <memory>
 #include <span>
 #include <string>
@@ -44,6 +45,10 @@ public:
                      float z);
     // Any outline that is star-shaped about its centroid (convex shapes, blobs, half-discs).
     void Polygon(std::span<const engine::Vector2> outline, Fill fill, float z);
+    // The band between two closed outlines of the same length, point k of one facing point k of
+    // the other (an outline and its grown copy: rims, frames round a glass or a picture).
+    void Band(std::span<const engine::Vector2> inner, std::span<const engine::Vector2> outer,
+              Fill fill, float z);
     // A thick polyline with round caps (brows, smiles, lash lines, glasses).
     void Stroke(std::span<const engine::Vector2> points, float thickness, Fill fill, float z);
     // A stroke along an elliptic arc, degrees counter-clockwise from +x.
@@ -78,6 +83,8 @@ public:
 
 private:
     void FillFan(std::span<const engine::Vector2> outline, Fill fill, float z);
+    void RimBand(std::span<const engine::Vector2> outline, std::span<const engine::Vector2> grown,
+                 const Rim& rim, float z);
     std::uint32_t AddVertex(engine::Vector2 p, float z, engine::Color32 c);
     engine::Color32 Shade(const Fill& fill, float y, float yTop, float yBottom) const;
 

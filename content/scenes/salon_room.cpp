@@ -65,12 +65,18 @@ void BuildWall(const std::shared_ptr<engine::Material>& material) {
 
 void BuildMirror(Transform* rig, const std::shared_ptr<engine::Material>& material) {
     ShapeBuilder mirror;
-    const Rim frameRim{0.07f, pal::Darken(pal::kMirrorFrame, 0.2f)};
-    mirror.RimmedRoundedRect({0.0f, 0.0f}, {3.9f, 4.6f}, 1.1f,
-                             Fill(pal::kMirrorFrame, pal::Darken(pal::kMirrorFrame, 0.08f)),
-                             frameRim, -2.0f);
-    mirror.RoundedRect({0.0f, 0.0f}, {3.38f, 4.08f}, 0.9f,
-                       Fill(pal::Lighten(pal::kTableRim, 0.4f), pal::kTableRim), -1.95f);
+    // The frame is a band round the glass, not a board behind it: the glass is most of the
+    // mirror, and every pixel of it drawn twice is a cost the software rasteriser pays.
+    const auto glass = ShapeBuilder::RoundedRectOutline({0.0f, 0.0f}, {3.38f, 4.08f}, 0.9f);
+    const auto frame = ShapeBuilder::RoundedRectOutline({0.0f, 0.0f}, {3.9f, 4.6f}, 1.1f);
+    const float rim = 0.07f;
+    mirror.Band(frame,
+                ShapeBuilder::RoundedRectOutline({0.0f, 0.0f}, Vector2(3.9f, 4.6f) + 2.0f * rim,
+                                                 1.1f + rim),
+                pal::Darken(pal::kMirrorFrame, 0.2f), -2.0f - ShapeBuilder::kRimDepth);
+    mirror.Band(glass, frame, Fill(pal::kMirrorFrame, pal::Darken(pal::kMirrorFrame, 0.08f)),
+                -2.0f);
+    mirror.Polygon(glass, Fill(pal::Lighten(pal::kTableRim, 0.4f), pal::kTableRim), -1.95f);
     // Two soft glints on the glass, up on the left where the hair does not cover them.
     mirror.Capsule({-1.35f, 0.95f}, {-0.95f, 1.35f}, 0.07f, pal::WithAlpha(pal::kWhite, 190),
                    -1.9f);

@@ -55,12 +55,14 @@ void main() {
 }
 )";
 
-// Overdraw counting: each written fragment adds one step of 1/255 under additive blending.
+// Overdraw counting: each written fragment adds one step of 1/255 under additive blending (times
+// the draw's weight, in uColor.r: 0 leaves a draw out of the count).
 const char* kCountingFragmentShader = R"(#version 300 es
 precision mediump float;
+uniform vec4 uColor;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(1.0 / 255.0, 0.0, 0.0, 0.0);
+    fragColor = vec4(uColor.r / 255.0, 0.0, 0.0, 0.0);
 }
 )";
 
@@ -187,7 +189,7 @@ void Gles3Backend::SetViewport(int x, int y, int width, int height) {
 void Gles3Backend::Clear(bool color, bool depth, const Color& c) {
     GLbitfield bits = 0;
     if (color) {
-        if (countOverdraw_)
+        if (overdraw_ != Overdraw::Off)
             glClearColor(0, 0, 0, 0);
         else
             glClearColor(c.r, c.g, c.b, c.a);
@@ -319,16 +321,20 @@ void Gles3Backend::DrawMesh(const Mesh& mesh, const Material& material, const Ma
     const Texture2D* tex = material.mainTexture.get();
     if (tex && tex == boundTarget_) tex = nullptr;
     if (tex && tex->width() <= 0) tex = nullptr;
-    if (countOverdraw_) tex = nullptr;
-    const Program& p = countOverdraw_ ? counting_ : tex ? textured_ : plain_;
+    const bool counting = overdraw_ != Overdraw::Off;
+    if (counting) tex = nullptr;
+    const Program& p = counting ? counting_ : tex ? textured_ : plain_;
     if (tex) BindTexture(tex);
     MeshSlot& s = Upload(mesh);
     glUseProgram(p.id);
     glUniformMatrix4fv(p.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
     glUniformMatrix4fv(p.uvMatrix, 1, GL_FALSE, glm::value_ptr(material.uvMatrix()));
     const Color& c = material.color;
-    glUniform4f(p.color, c.r, c.g, c.b, c.a);
-    if (countOverdraw_) {
+    if (counting)
+        glUniform4f(p.color, material.GetFloat(kOverdrawWeight, 1.0f), 0.0f, 0.0f, 0.0f);
+    else
+        glUniform4f(p.color, c.r, c.g, c.b, c.a);
+    if (counting) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE);
         glDepthMask(material.blendMode == BlendMode::Alpha ? GL_FALSE : GL_TRUE);
@@ -340,7 +346,7 @@ void Gles3Backend::DrawMesh(const Mesh& mesh, const Material& material, const Ma
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }
-    if (material.depthTest)
+    if (material.depthTest && overdraw_ != Overdraw::Fragments)
         glEnable(GL_DEPTH_TEST);
     else
         glDisable(GL_DEPTH_TEST);

@@ -3,6 +3,7 @@
 // context (the display makes one) for its whole life; Create() returns null, with a log line,
 // when the shaders do not build.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -27,10 +28,16 @@ public:
     void EndFrame() override;
     static constexpr int kMaxFramesInFlight = 2;
     // Debugging fill rate: while on, every draw adds 1 to the red channel of each pixel it
-    // writes instead of its colour (depth as usual; clears write 0), so a read-back of the
-    // frame counts how many times each pixel was written.
-    void SetOverdrawCounting(bool on) { countOverdraw_ = on; }
-    bool overdrawCounting() const { return countOverdraw_; }
+    // writes instead of its colour (clears write 0), so a read-back of the frame counts how many
+    // times each pixel was written. Writes keeps the depth test: what reaches the picture.
+    // Fragments turns it off: every pixel a triangle covers, the rasteriser's real work (a
+    // fragment the depth test rejects costs a software rasteriser nearly as much as one drawn).
+    // A material's float of this name (default 1) is what its draws add to the count.
+    enum class Overdraw : std::uint8_t { Off, Writes, Fragments };
+    static constexpr const char* kOverdrawWeight = "_OverdrawWeight";
+    void SetOverdrawCounting(Overdraw mode) { overdraw_ = mode; }
+    void SetOverdrawCounting(bool on) { overdraw_ = on ? Overdraw::Writes : Overdraw::Off; }
+    bool overdrawCounting() const { return overdraw_ != Overdraw::Off; }
     void Release(Mesh& mesh) override;
     void Release(Texture2D& texture) override;
     void ReleaseTarget(RenderTexture& texture) override;
@@ -59,7 +66,7 @@ private:
     unsigned FramebufferFor(RenderTexture& texture);
 
     Program textured_, plain_, counting_;
-    bool countOverdraw_ = false;
+    Overdraw overdraw_ = Overdraw::Off;
     unsigned white_ = 0;
     std::vector<MeshSlot> meshes_;  // slot id - 1
     std::vector<unsigned> textures_;
