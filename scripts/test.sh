@@ -28,7 +28,10 @@ phase "Release tests (all of them)"
 ctest --test-dir "$ROOT/build" -j "$JOBS" --output-on-failure --timeout 300
 
 phase "every benchmark once, at the shortest time (a crashing bench fails the run)"
-"$ROOT/build/bench/tress_bench" --benchmark_min_time=0.001 --benchmark_format=console >/dev/null
+# The 3,000-frame salon run sets its own length (about 3 CPU minutes): its code is the 3-second
+# paced salon run's, which does run here.
+"$ROOT/build/bench/tress_bench" --benchmark_min_time=0.001 --benchmark_format=console \
+  --benchmark_filter='-BM_SalonFramePaced3000' >/dev/null
 phase "browser build"
 
 if [ "${TRESS_WEB_SMOKE:-0}" = 1 ]; then
