@@ -14,7 +14,8 @@ target_link_options(tress PRIVATE
   -lopenal -lidbfs.js
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
   -sEXIT_RUNTIME=0 -sMINIFY_HTML=0
-  "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']"
+  "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency','ccall']"
+  "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']"
   --shell-file ${TRESS_WEB_DIR}/shell.html
   --pre-js ${TRESS_WEB_DIR}/tress_pre.js
   ${TRESS_WEB_PRELOAD})

@@ -14,9 +14,14 @@ PACKAGES=(
   libfontconfig-dev libcli11-dev libutfcpp-dev desktop-file-utils
 )
 
+# The browser build's tools (scripts/web.sh), installed only when that step runs.
+WEB_PACKAGES=(emscripten chromium nodejs python3 imagemagick)
+
+# install_packages [package...]: the given ones, else PACKAGES.
 install_packages() {
-  local missing=()
-  for p in "${PACKAGES[@]}"; do
+  local wanted=("$@") missing=()
+  [ ${#wanted[@]} -eq 0 ] && wanted=("${PACKAGES[@]}")
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0

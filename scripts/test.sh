@@ -34,8 +34,11 @@ phase "every benchmark once, at the shortest time (a crashing bench fails the ru
   --benchmark_filter='-BM_SalonFramePaced3000' >/dev/null
 phase "browser build"
 
-if [ "${TRESS_WEB_SMOKE:-0}" = 1 ]; then
-  # Not yet a CI step: its cost on CI's two cores has not been measured against the time limit.
+# On by default in CI (TRESS_WEB_SMOKE=0 skips it), off elsewhere unless TRESS_WEB_SMOKE=1. About
+# 7.5 minutes of CPU (a clean -O2 page build, then about a minute of Chromium), reusing build/tress.
+WEB_SMOKE="${TRESS_WEB_SMOKE:-}"
+[ -z "$WEB_SMOKE" ] && [ -n "${CI:-}" ] && WEB_SMOKE=1
+if [ "$WEB_SMOKE" = 1 ]; then
   echo "== browser build and its headless Chromium smoke test"
   bash "$ROOT/scripts/web.sh" smoke
 fi

@@ -4,21 +4,9 @@
 #   serve  build, then serve build-web/ on http://127.0.0.1:8080 (loopback only) until Ctrl-C
 #   smoke  build, then headless Chromium loads the page, the frame is compared with the desktop
 #          build's frame of the same scene, and touches are played through the page
-set -euo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 MODE="${1:-build}"
-WEB_PACKAGES=(emscripten chromium nodejs python3 imagemagick)
-
-missing=()
-for p in "${WEB_PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+install_packages "${WEB_PACKAGES[@]}"
 
 # Debian's emscripten finds its JavaScript tools through Debian's node modules.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
@@ -41,12 +29,8 @@ case "$MODE" in
     python3 -m http.server 8080 --bind 127.0.0.1 --directory "$ROOT/build-web" ;;
   smoke)
     OUT="$ROOT/build-web/smoke"; rm -rf "$OUT"; mkdir -p "$OUT"
-    FRAME=90
-    ARGS="--character Pako --fixed-dt 0.0166667 --seed 1"
-    # The desktop build's frame of the same scene, same step, same seed.
+    # The desktop build plays the same scripts; its frames are what the page must show.
     [ -x "$ROOT/build/tress" ] || { echo "tress web: build the desktop tress first (build/)"; exit 1; }
-    SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "$ROOT/build/tress" $ARGS --frames $FRAME \
-      --screenshot "$OUT/desktop-frame.png" --data-dir "$OUT/desktop-data" >"$OUT/desktop.log" 2>&1
     PORTFILE="$OUT/port"
     python3 -c '
 import functools, http.server, sys
@@ -58,14 +42,8 @@ s.serve_forever()' "$ROOT/build-web" "$PORTFILE" &
     SERVER=$!
     trap 'kill $SERVER 2>/dev/null || true' EXIT
     for _ in $(seq 50); do [ -s "$PORTFILE" ] && break; sleep 0.1; done
-    PORT=$(cat "$PORTFILE")
-    URL="http://127.0.0.1:$PORT/tress.html?pause=$FRAME&args=${ARGS// /%20}"
-    node --experimental-websocket --no-warnings "$ROOT/scripts/web_smoke.mjs" "$URL" "$OUT" --runs "${RUNS:-5}"
-    # Same scene, same frame: the browser's rasteriser may differ by a little on edges only.
-    DIFF=$(compare -metric MAE "$OUT/desktop-frame.png" "$OUT/web-frame.png" "$OUT/diff.png" 2>&1 >/dev/null || true)
-    NORM=$(echo "$DIFF" | sed -n 's/.*(\([0-9.e-]*\)).*/\1/p')
-    echo "tress web: web frame against desktop frame, mean difference $NORM (of 1)"
-    awk -v d="$NORM" 'BEGIN { exit !(d != "" && d < 0.03) }' || { echo "tress web: the page does not show the desktop's frame"; exit 1; }
+    node --experimental-websocket --no-warnings "$ROOT/scripts/web_smoke.mjs" \
+      "http://127.0.0.1:$(cat "$PORTFILE")/tress.html" "$OUT" "$ROOT/build/tress" --runs "${RUNS:-5}"
     gzip_size
     echo "tress web: smoke test passed" ;;
   *) echo "usage: scripts/web.sh [build|serve|smoke]"; exit 2 ;;

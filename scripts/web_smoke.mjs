@@ -1,21 +1,36 @@
 // The browser build's smoke test: headless Chromium over its DevTools socket (loopback only)
-// loads the page, holds it on a frame, screenshots it, then plays touches through the page.
-// node --experimental-websocket scripts/web_smoke.mjs URL OUT_DIR [--runs N]
-import { spawn } from "node:child_process";
+// loads the page and plays short input scripts through it with real touch events, a frame at a
+// time, while the desktop build plays the same scripts; their frames must match.
+//   node --experimental-websocket scripts/web_smoke.mjs BASE_URL OUT_DIR DESKTOP_TRESS [--runs N]
+// 1. Salon: frame 90 against the desktop's; the comb picked and stroked through the hair.
+// 2. Start screen: the grown-ups' button, the gate's card (text drawn by the page's canvas)
+//    against the desktop's, the asked two-finger swipe, the sound switched off on the settings
+//    screen; after a reload the prefs are back and the sound stays off.
+// 3. Audio after the first touch (the context running, sources playing, what reaches the
+//    speakers captured to a WAV), device tilt from deviceorientation, and the start time.
+import { execFileSync, spawn } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 
-const [url, outDir] = process.argv.slice(2);
+if (typeof WebSocket === "undefined") {
+  console.error("tress web: this Node.js has no WebSocket (Node 20.10 or later with --experimental-websocket)");
+  process.exit(2);
+}
+const [baseUrl, outDir, desktopTress] = process.argv.slice(2);
 const runs = Number(process.argv[process.argv.indexOf("--runs") + 1] || 1) || 1;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const W = 1280, H = 800;
+const failures = [];
+const fail = (what) => { console.error("tress web: " + what); failures.push(what); };
 
+// ---- Chromium over DevTools ----
 async function launch() {
   // A fresh profile each run, inside the output folder (web.sh empties it before a smoke test).
   const profile = fs.mkdtempSync(path.join(outDir, "profile-"));
   const flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
     `--user-data-dir=${profile}`, "--remote-debugging-address=127.0.0.1",
-    "--remote-debugging-port=0", "--window-size=1280,800", "--hide-scrollbars", "about:blank"];
+    "--remote-debugging-port=0", `--window-size=${W},${H}`, "--hide-scrollbars", "about:blank"];
   // Chromium's sandbox refuses root; anyone else keeps it.
   if (process.getuid && process.getuid() === 0) flags.push("--no-sandbox");
   const proc = spawn("chromium", flags, { stdio: "ignore" });
@@ -47,13 +62,16 @@ async function launch() {
   });
   await send("Runtime.enable");
   await send("Page.enable");
+  // The desktop frame's size, at one pixel per CSS pixel, touch as on a tablet.
+  await send("Emulation.setDeviceMetricsOverride", { width: W, height: H, deviceScaleFactor: 1, mobile: false });
+  await send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
   const close = async () => {
     try { ws.close(); } catch {}
     const exited = new Promise((r) => proc.once("exit", r));
     proc.kill();
     await exited;
   };
-  return { send, log, close };
+  return { send, log, close, touches: new Map() };
 }
 
 async function evaluate(c, expression) {
@@ -65,97 +83,288 @@ async function waitFor(c, expression, ms) {
   const end = Date.now() + ms;
   while (Date.now() < end) {
     if (await evaluate(c, expression)) return true;
-    await sleep(50);
+    await sleep(20);
   }
   return false;
 }
 
 async function shot(c, file) {
+  await sleep(150);  // the held frame reaches the screen
   const r = await c.send("Page.captureScreenshot", { format: "png" });
   fs.writeFileSync(file, Buffer.from(r.data, "base64"));
 }
 
-// A touch stroke in page pixels: down, moves, up, one event a frame's time apart.
-async function stroke(c, paths, steps) {
-  const at = (s) => paths.map((p, i) => ({ x: p[0][0] + (p[1][0] - p[0][0]) * s, y: p[0][1] + (p[1][1] - p[0][1]) * s, id: i + 1 }));
-  await c.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: at(0) });
-  for (let k = 1; k <= steps; ++k) {
-    await sleep(17);
-    await c.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: at(k / steps) });
-  }
-  await sleep(17);
-  await c.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+// Opens the page held on frame `pauseAt` (the page's ?pause), with the game's command line.
+async function open(c, args, pauseAt) {
+  const url = `${baseUrl}?pause=${pauseAt}&args=${encodeURIComponent(args)}`;
+  await c.send("Page.navigate", { url });
+  if (!(await waitFor(c, `typeof Module != "undefined" && Module.frame >= ${pauseAt}`, 60000)))
+    throw new Error("the page never reached frame " + pauseAt + "\n" + c.log.join("\n"));
 }
 
-const starts = [];
-let failed = false;
+// Runs the game on to frame n and holds it there.
+async function runTo(c, n) {
+  if (await evaluate(c, "Module.frame") >= n) return;
+  await evaluate(c, `Module.pauseAt = ${n}, Module.resumeMainLoop(), true`);
+  if (!(await waitFor(c, `Module.frame >= ${n}`, 30000))) throw new Error("the page stopped before frame " + n);
+}
+
+// ---- Input scripts, played by both: a list of [frame, kind, ...] ----
+// [f, "tap", object]; [f, "down"|"move"|"up", finger, x, y] in CSS pixels, top-left origin.
+function strokeLines(frame, finger, from, to, steps) {
+  const lines = [[frame, "down", finger, ...from]];
+  for (let k = 1; k <= steps; ++k)
+    lines.push([frame + k, "move", finger, from[0] + (to[0] - from[0]) * k / steps, from[1] + (to[1] - from[1]) * k / steps]);
+  lines.push([frame + steps + 1, "up", finger, ...to]);
+  return lines;
+}
+
+function desktopScript(lines, shots) {
+  const out = lines.map((l) => l[1] === "tap" ? `${l[0]} tap ${l[2]}`
+    : `${l[0]} ${l[1]} ${l[2]} ${Math.round(l[3])} ${Math.round(H - l[4])}`);
+  for (const [frame, file] of shots) out.push(`${frame} screenshot ${file}`);
+  return out.join("\n") + "\n";
+}
+
+// The desktop build plays the script (same step, seed and size) and writes its screenshots.
+function desktopRun(name, args, lines, shots) {
+  const dir = path.join(outDir, "desktop-" + name);
+  fs.mkdirSync(dir, { recursive: true });
+  const script = path.join(dir, "script.txt");
+  fs.writeFileSync(script, desktopScript(lines, shots.map(([f, file]) => [f, path.join(outDir, file)])));
+  const argv = [...args.split(" ").filter(Boolean), "--script", script, "--data-dir", path.join(dir, "data")];
+  try {
+    return execFileSync(desktopTress, argv, { encoding: "utf8", stdio: ["ignore", "pipe", "pipe"],
+      env: { ...process.env, SDL_VIDEODRIVER: "offscreen", ALSOFT_DRIVERS: "null" } });
+  } catch (e) {
+    fail(`the desktop build failed the ${name} script:\n${e.stdout}${e.stderr}`);
+    return "";
+  }
+}
+
+async function touch(c, type) {
+  const touchPoints = [...c.touches.entries()].map(([f, p]) => ({ x: p[0], y: p[1], id: f + 1 }));
+  await c.send("Input.dispatchTouchEvent", { type, touchPoints });
+}
+
+// The page plays the same lines, a frame at a time: what is touched while the page holds frame
+// n reaches the game in frame n's event pump, where the desktop's script puts line n.
+async function play(c, lines, shots, until) {
+  const frames = [...new Set([...lines.map((l) => l[0]), ...lines.filter((l) => l[1] === "tap").map((l) => l[0] + 1),
+    ...shots.map(([f]) => f)])].sort((a, b) => a - b);
+  const taps = new Map();
+  for (const frame of frames) {
+    await runTo(c, frame);
+    for (const [f, file] of shots) if (f === frame) await shot(c, path.join(outDir, file));
+    const now = lines.filter((l) => l[0] === frame);
+    for (const [f, where] of taps) if (f + 1 === frame) { c.touches.delete(0); await touch(c, "touchEnd"); taps.delete(f); void where; }
+    for (const l of now.filter((l) => l[1] === "tap")) {
+      const at = await evaluate(c, `(() => { const p = Module._malloc(8);
+        const ok = Module.ccall("tress_web_locate", "number", ["string", "number"], [${JSON.stringify(l[2])}, p]);
+        const xy = [HEAPF32[p >> 2], HEAPF32[(p >> 2) + 1]]; Module._free(p); return ok ? xy : null; })()`);
+      if (!at) { fail(`no ${l[2]} on the page at frame ${frame}`); continue; }
+      c.touches.set(0, at);
+      await touch(c, "touchStart");
+      taps.set(frame, at);
+    }
+    const byKind = (k) => now.filter((l) => l[1] === k);
+    if (byKind("down").length) { for (const l of byKind("down")) c.touches.set(l[2], [l[3], l[4]]); await touch(c, "touchStart"); }
+    if (byKind("move").length) { for (const l of byKind("move")) c.touches.set(l[2], [l[3], l[4]]); await touch(c, "touchMove"); }
+    if (byKind("up").length) { for (const l of byKind("up")) c.touches.delete(l[2]); await touch(c, c.touches.size ? "touchMove" : "touchEnd"); }
+  }
+  if (until) await runTo(c, until);
+}
+
+// Mean absolute difference of two frames (0..1), the alpha channel left out: the desktop's
+// read-back keeps the drawing buffer's alpha, which a screen never shows.
+function difference(a, b, diffName, crop) {
+  const flat = (f) => {
+    const o = f.replace(/\.png$/, crop ? "-crop.png" : "-opaque.png");
+    execFileSync("convert", [f, "-alpha", "off", ...(crop ? ["-crop", crop, "+repage"] : []), o]);
+    return o;
+  };
+  let out = "";
+  try {
+    execFileSync("compare", ["-metric", "MAE", flat(a), flat(b), path.join(outDir, diffName)], { stdio: ["ignore", "ignore", "pipe"] });
+  } catch (e) { out = String(e.stderr); }
+  const m = /\(([0-9.e-]+)\)/.exec(out);
+  return m ? Number(m[1]) : (out === "" ? 0 : NaN);
+}
+
+// Pixels that differ by more than a tenth of the range in any channel.
+function changedPixels(a, b) {
+  const flat = (f) => { const o = path.join(outDir, f.replace(/\.png$/, "-opaque.png")); execFileSync("convert", [path.join(outDir, f), "-alpha", "off", o]); return o; };
+  let out = "";
+  try {
+    execFileSync("compare", ["-metric", "AE", "-fuzz", "10%", flat(a), flat(b), "null:"], { stdio: ["ignore", "ignore", "pipe"] });
+    return 0;
+  } catch (e) { out = String(e.stderr); }
+  const n = Number(/^[0-9.e+]+/.exec(out.trim())?.[0]);
+  return Number.isFinite(n) ? n : Infinity;
+}
+
+function expectSame(what, a, b, tolerance, crop) {
+  const d = difference(path.join(outDir, a), path.join(outDir, b), what + "-diff.png", crop);
+  console.log(`tress web: ${what}: page against desktop, mean difference ${d.toFixed(5)} (of 1, at most ${tolerance})`);
+  if (!(d <= tolerance)) fail(`${what}: the page does not show the desktop's frame (${d})`);
+  return d;
+}
+
+const logged = (c, text) => c.log.some((l) => l.includes(text));
+const readPrefs = `(() => { try { return JSON.parse(FS.readFile("/tress-data/prefs.json", { encoding: "utf8" })); } catch (e) { return null; } })()`;
+
+// ---- 1. The salon ----
+async function salon(c) {
+  const args = "--character Pako --fixed-dt 0.0166667 --seed 1 --window 1280x800";
+  const pick = [[90, "tap", "ToolsTable/StylingPage/Comb"]];
+  const comb = [...pick, ...strokeLines(110, 0, [560, 200], [620, 330], 25)];
+  desktopRun("salon", args, comb, [[90, "desktop-salon-90.png"], [150, "desktop-combed.png"],
+    [160, "desktop-160.png"], [200, "desktop-200.png"]]);
+  desktopRun("salon-uncombed", args, pick, [[150, "desktop-uncombed.png"]]);
+
+  await open(c, args, 90);
+  // The audio tap goes in before the first touch, so it hears everything after it.
+  await evaluate(c, `(() => { const ctx = AL.currentCtx; if (!ctx) return false;
+    const tap = ctx.audioCtx.createScriptProcessor(4096, 2, 2); Module.heard = [];
+    tap.onaudioprocess = (e) => { const l = e.inputBuffer.getChannelData(0), r = e.inputBuffer.getChannelData(1);
+      const s = new Float32Array(l.length); for (let i = 0; i < l.length; ++i) s[i] = 0.5 * (l[i] + r[i]);
+      Module.heard.push(s);
+      const playing = Object.values(ctx.sources).filter((x) => x.state === 0x1012).length;
+      Module.mostPlaying = Math.max(Module.mostPlaying || 0, playing); };
+    ctx.gain.connect(tap); tap.connect(ctx.audioCtx.destination); Module.audioTap = tap; return true; })()`);
+  const stateBefore = await evaluate(c, "AL.currentCtx ? AL.currentCtx.audioCtx.state : 'no context'");
+  await play(c, comb, [[90, "web-salon-90.png"], [150, "web-combed.png"]], 151);
+  expectSame("salon frame 90", "desktop-salon-90.png", "web-salon-90.png", 0.004);
+  expectSame("combed hair, frame 150", "desktop-combed.png", "web-combed.png", 0.004);
+  const combed = changedPixels("desktop-combed.png", "web-combed.png");
+  const uncombed = changedPixels("desktop-uncombed.png", "web-combed.png");
+  console.log(`tress web: the page's combed frame differs from the desktop's in ${combed} pixels, from the desktop's uncombed one in ${uncombed}`);
+  if (!(uncombed > 2000 && uncombed > 3 * combed)) fail("the comb stroke through the page did not comb the hair as on the desktop");
+
+  // Audio: the first touch started the context; sources play; what reached the speakers.
+  await sleep(1500);
+  const audio = await evaluate(c, `(() => { const ctx = AL.currentCtx;
+    const playing = Object.values(ctx.sources).filter((s) => s.state === 0x1012).length;
+    return { state: ctx.audioCtx.state, sources: Object.keys(ctx.sources).length, playing,
+             most: Module.mostPlaying || 0, gain: ctx.gain.gain.value }; })()`);
+  console.log(`tress web: audio context ${stateBefore} before the first touch, ${audio.state} after; ` +
+              `${audio.sources} sources, at most ${audio.most} playing at once, master gain ${audio.gain}`);
+  if (!(audio.most > 0)) fail("no sound source played after the first touch");
+  if (audio.state !== "running") fail("the audio context is not running after the first touch");
+  if (!logged(c, "audio started on the first touch")) fail("the page did not start audio on the first touch");
+  await writeWav(c, path.join(outDir, "web-salon-audio.wav"));
+
+  // Tilt: the browser's orientation sensor, emulated, reaches the salon's parallax.
+  try {
+    await c.send("DeviceOrientation.setDeviceOrientationOverride", { alpha: 0, beta: 30, gamma: 0 });
+  } catch {
+    await evaluate(c, "window.dispatchEvent(new DeviceOrientationEvent('deviceorientation', { alpha: 0, beta: 30, gamma: 0 })), true");
+  }
+  await runTo(c, 160);
+  await shot(c, path.join(outDir, "web-untilted.png"));
+  try {
+    await c.send("DeviceOrientation.setDeviceOrientationOverride", { alpha: 0, beta: 30, gamma: 15 });
+  } catch {
+    await evaluate(c, "window.dispatchEvent(new DeviceOrientationEvent('deviceorientation', { alpha: 0, beta: 30, gamma: 15 })), true");
+  }
+  await runTo(c, 200);
+  await shot(c, path.join(outDir, "web-tilted.png"));
+  // Upright until frame 160 (the first reading is the rest pose); leaning after it.
+  const upright = changedPixels("desktop-160.png", "web-untilted.png");
+  const leaning = changedPixels("desktop-200.png", "web-tilted.png");
+  console.log(`tress web: against the desktop (no tilt): ${upright} pixels differ upright, ${leaning} leaning 15 degrees`);
+  if (!(leaning > 3 * upright + 1000)) fail("a lean of the device did not move the salon");
+  if (!logged(c, "tilt from the device's orientation")) fail("the page's device orientation did not reach the game");
+}
+
+async function writeWav(c, file) {
+  const samples = await evaluate(c, `(() => { Module.audioTap.disconnect(); AL.currentCtx.gain.disconnect(Module.audioTap);
+    let n = 0; for (const s of Module.heard) n += s.length;
+    const pcm = new Int16Array(n); let at = 0;
+    for (const s of Module.heard) for (let i = 0; i < s.length; ++i) pcm[at++] = Math.max(-1, Math.min(1, s[i])) * 32767;
+    let bin = ""; const b = new Uint8Array(pcm.buffer); for (let i = 0; i < b.length; ++i) bin += String.fromCharCode(b[i]);
+    return { rate: AL.currentCtx.audioCtx.sampleRate, data: btoa(bin) }; })()`);
+  const data = Buffer.from(samples.data, "base64");
+  const header = Buffer.alloc(44);
+  header.write("RIFF", 0); header.writeUInt32LE(36 + data.length, 4); header.write("WAVEfmt ", 8);
+  header.writeUInt32LE(16, 16); header.writeUInt16LE(1, 20); header.writeUInt16LE(1, 22);
+  header.writeUInt32LE(samples.rate, 24); header.writeUInt32LE(samples.rate * 2, 28);
+  header.writeUInt16LE(2, 32); header.writeUInt16LE(16, 34); header.write("data", 36); header.writeUInt32LE(data.length, 40);
+  fs.writeFileSync(file, Buffer.concat([header, data]));
+  let peak = 0;
+  for (let i = 0; i + 1 < data.length; i += 2) peak = Math.max(peak, Math.abs(data.readInt16LE(i)));
+  console.log(`tress web: captured ${(data.length / 2 / samples.rate).toFixed(1)} s of what the page played, peak ${(peak / 32767).toFixed(3)} (${path.basename(file)})`);
+  if (peak < 100) fail("the page played only silence after the first touch");
+}
+
+// ---- 2. The start screen, the gate, the settings and a reload ----
+async function grownUps(c) {
+  const args = "--fixed-dt 0.0166667 --seed 7 --window 1280x800";
+  const tapButton = [[120, "tap", "GrownUpButton"]];
+  desktopRun("gate", args, tapButton, [[130, "desktop-gate.png"]]);
+  await open(c, args, 120);
+  await play(c, tapButton, [[130, "web-gate.png"]], 131);
+  // The card's words come from the page's canvas here, from FreeType on the desktop.
+  expectSame("the gate, frame 130", "desktop-gate.png", "web-gate.png", 0.002);
+  // Its words alone: drawn without them, the card's middle differs by about 0.028.
+  expectSame("the gate card's words", "desktop-gate.png", "web-gate.png", 0.012, "440x220+420+255");
+  const asked = c.log.map((l) => /\[gate\] open, asking for a two-finger swipe (\w+)/.exec(l)).find(Boolean)?.[1];
+  if (!asked) { fail("the grown-ups' button did not open the gate"); return; }
+  const step = { right: [40, 0], left: [-40, 0], up: [0, -40], down: [0, 40] }[asked];
+  const swipe = [[140, "down", 0, 560, H - 380], [140, "down", 1, 620, H - 320]];
+  for (let i = 1; i <= 6; ++i)
+    for (const [f, x, y] of [[0, 560, H - 380], [1, 620, H - 320]]) swipe.push([140 + i, "move", f, x + step[0] * i, y + step[1] * i]);
+  for (const [f, x, y] of [[0, 560, H - 380], [1, 620, H - 320]]) swipe.push([147, "up", f, x + step[0] * 6, y + step[1] * 6]);
+  await play(c, swipe, [], 200);
+  console.log(`tress web: the gate asked for a swipe ${asked}; two fingers swiped ${asked} on the page`);
+  if (!logged(c, "AndroidSettings - ShowSettings")) { fail("the two-finger swipe did not pass the gate"); return; }
+  await evaluate(c, "Module.synced = 0, Module.onStorageSynced = (ok) => { if (ok) Module.synced++; }, true");
+  await play(c, [[200, "tap", "SettingsScreen/Toggle sound_enabled"]], [[260, "web-settings.png"]], 261);
+  if (!logged(c, "setting sound_enabled = 0")) fail("the settings screen's sound switch did not switch");
+  if (!(await waitFor(c, "Module.synced > 0", 5000))) fail("the saved prefs were not kept in IndexedDB");
+  const saved = await evaluate(c, readPrefs);
+  console.log("tress web: prefs before the reload " + JSON.stringify(saved));
+
+  // A reload: the page comes back with what was kept; the launch counter goes on from it.
+  c.log.length = 0;
+  await c.send("Page.reload", {});
+  await sleep(200);
+  if (!(await waitFor(c, "typeof Module != 'undefined' && Module.frame >= Module.pauseAt && Module.pauseAt > 0", 60000)))
+    throw new Error("the page did not come back after a reload");
+  const reread = await evaluate(c, readPrefs);
+  const gain = await evaluate(c, "AL.currentCtx ? AL.currentCtx.gain.gain.value : -1");
+  console.log("tress web: prefs after the reload  " + JSON.stringify(reread) + `, master gain ${gain}`);
+  const ints = (p) => (p && p.ints) || p || {};
+  const get = (p, k) => ints(p)[k];
+  if (!reread || get(reread, "sound_enabled") !== 0) fail("the sound switch did not survive a reload");
+  if (!reread || get(reread, "numberOfLaunches") !== (get(saved, "numberOfLaunches") ?? 0) + 1)
+    fail("the launch count did not go on from the kept prefs");
+  if (gain !== 0) fail("after a reload with the sound switched off, the page is not silent");
+}
+
+// ---- Run ----
 fs.mkdirSync(outDir, { recursive: true });
+for (const [name, step] of [["salon", salon], ["grown-ups", grownUps]]) {
+  const c = await launch();
+  try { await step(c); } catch (e) { fail(`${name}: ${e.message}`); }
+  fs.writeFileSync(path.join(outDir, `web-${name}-console.log`), c.log.join("\n") + "\n");
+  for (const l of c.log) if (/exception|error/i.test(l) && !/OpenAL|no lasting/i.test(l)) console.log("  page: " + l);
+  await c.close();
+}
+// Page load to the first frame a child can play (the salon), median of several fresh loads.
+const starts = [];
 for (let run = 0; run < runs; ++run) {
   const c = await launch();
   try {
-    // The desktop frame's size, at one pixel per CSS pixel.
-    await c.send("Emulation.setDeviceMetricsOverride", { width: 1280, height: 800, deviceScaleFactor: 1, mobile: false });
-    await c.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
-    await c.send("Page.navigate", { url });
-    if (!(await waitFor(c, "Module.frame >= Module.pauseAt && Module.pauseAt > 0", 60000))) {
-      console.error("tress web: the page never reached its frame\n" + c.log.join("\n"));
-      failed = true;
-      break;
-    }
+    await open(c, "--character Pako", 1);
     starts.push(await evaluate(c, "Module.firstFrameAt"));
-    if (run === 0) {
-      await sleep(200);  // the held frame reaches the screen
-      await shot(c, path.join(outDir, "web-frame.png"));
-      // Resume, then touch the page as a child would, each a check that fingers reach the game:
-      // pick the comb and stroke it through the hair (the hair changes), swipe two fingers
-      // across the mirror, then tap Home (the scene changes).
-      await evaluate(c, "Module.resumeMainLoop(), true");
-      await stroke(c, [[[215, 640], [215, 640]]], 1);
-      await sleep(300);
-      await shot(c, path.join(outDir, "web-comb-picked.png"));
-      await stroke(c, [[[560, 200], [620, 330]]], 25);
-      await sleep(300);
-      await shot(c, path.join(outDir, "web-combed.png"));
-      await stroke(c, [[[450, 250], [850, 250]], [[450, 330], [850, 330]]], 20);
-      await sleep(300);
-      await shot(c, path.join(outDir, "web-swiped.png"));
-      const scenesBefore = c.log.filter((l) => l.includes("] scene ") || l.startsWith("tress info: scene")).length;
-      await stroke(c, [[[72, 75], [72, 75]]], 1);
-      const left = await waitFor(c, "true", 10) && (await (async () => {
-        for (let i = 0; i < 100; ++i) {
-          const n = c.log.filter((l) => l.includes("] scene ") || l.startsWith("tress info: scene")).length;
-          if (n > scenesBefore) return true;
-          await sleep(50);
-        }
-        return false;
-      })());
-      await shot(c, path.join(outDir, "web-after-home.png"));
-      if (!left) { console.error("tress web: a tap on Home did not change the scene"); failed = true; }
-      // Prefs the game saved must be there again after a reload (IndexedDB behind the folder).
-      const readPrefs = `(() => { try { return FS.readFile("/tress-data/prefs.json", { encoding: "utf8" }); } catch (e) { return ""; } })()`;
-      // What the page does when it is hidden: save, then copy to IndexedDB (asynchronous).
-      await evaluate(c, "Module._tress_web_hidden(), true");
-      await sleep(500);
-      const saved = await evaluate(c, readPrefs);
-      if (saved) {
-        await c.send("Page.reload", {});
-        await sleep(200);
-        await waitFor(c, "typeof Module !== 'undefined' && Module.frame >= Module.pauseAt && Module.pauseAt > 0", 60000);
-        const reread = await evaluate(c, readPrefs);
-        if (reread !== saved) { console.error("tress web: prefs did not survive a reload:\n" + saved + "\n---\n" + reread); failed = true; }
-        else console.log("tress web: prefs survived a reload (" + Object.keys(JSON.parse(saved)).length + " keys)");
-      } else {
-        console.log("tress web: this run saved no prefs; the reload check had nothing to compare");
-      }
-      fs.writeFileSync(path.join(outDir, "web-console.log"), c.log.join("\n") + "\n");
-    }
-  } finally {
-    await c.close();
-  }
+  } catch (e) { fail(e.message); }
+  await c.close();
 }
 starts.sort((a, b) => a - b);
 if (starts.length) {
   const median = starts[Math.floor(starts.length / 2)];
   console.log(`tress web: page load to first frame ${median.toFixed(0)} ms (median of ${starts.length}: ${starts.map((s) => s.toFixed(0)).join(", ")})`);
 }
-process.exit(failed ? 1 : 0);
+console.log(failures.length ? `tress web: ${failures.length} check(s) failed` : "tress web: every check passed");
+process.exit(failures.length ? 1 : 0);

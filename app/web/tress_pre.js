@@ -24,6 +24,12 @@ Module.preRun.push(function () {
     if (document.visibilityState === "hidden" && Module.calledRun && Module._tress_web_hidden)
       Module._tress_web_hidden();
   });
+  // iPadOS lets a page read the device's tilt only when asked from a touch (its end counts).
+  window.addEventListener("touchend", function ask() {
+    window.removeEventListener("touchend", ask, true);
+    if (typeof DeviceOrientationEvent != "undefined" && DeviceOrientationEvent.requestPermission)
+      DeviceOrientationEvent.requestPermission().catch(function () {});
+  }, true);
   window.addEventListener("popstate", function () {
     if (Module.calledRun && Module._tress_web_back) Module._tress_web_back();
     history.pushState({ tress: true }, "");

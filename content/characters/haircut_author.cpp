@@ -203,18 +203,7 @@ std::vector<std::uint8_t> HaircutAuthor::Build(const HaircutDesign& design) {
                 StyleStrand(*h, style, index, counts[region], design.parting);
                 break;
             }
-        game::HairSaveData d;
-        d.name = h->gameObject()->name();
-        d.length = h->length;
-        d.p = h->p;
-        d.baseColor = h->baseColor;
-        d.tipColor = h->tipColor;
-        d.centerColor1 = h->centerColor1;
-        d.centerColor2 = h->centerColor2;
-        d.curlFactor = h->curlFactor;
-        d.frizzFactor = h->frizzFactor;
-        d.isShaved = h->isShaved;
-        d.WriteToBinary(bytes);
+        game::HairSaveData::From(*h).WriteToBinary(bytes);
     }
     for (const StrandStyle& style : design.regions)
         if (!counts.count(style.region))

@@ -1,12 +1,16 @@
 #include "content/photobooth/photo_booth_layout.h"
 
+#include <algorithm>
+
 #include "content/art/palette.h"
 #include "content/art/shape_builder.h"
 #include "content/photobooth/photo_booth_models.h"
 #include "content/photobooth/wallpapers.h"
+#include "content/scenes/salon_framing.h"
 #include "engine/animation/animation.h"
 #include "engine/physics/box_collider.h"
 #include "engine/platform/file_drop.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -35,16 +39,23 @@ namespace models = photo_booth_models;
 namespace pal = palette;
 using MaterialPtr = std::shared_ptr<engine::Material>;
 
-// Page-local layout: the character's head is at (0, 0.8) while the rig rests on the page.
+// Page-local layout: the rig rests on the page with the customer's head at x 0.
 constexpr float kButtonY = -1.6f;  // the table's tool row
 constexpr float kButtonZ = 0.7f;
-constexpr float kBackdropTop = 2.1f;
-constexpr float kBackdropZ = -1.6f;  // in front of the mirror, behind the chair
-constexpr float kRollTime = 0.6f;    // seconds for the backdrop to roll up
-// Rig-local placement of the cameras and the print (the main camera sits at (0, -0.8, 10)).
+// The booth hangs round the photo's centre (its origin), drawn at the size of a 16:10 screen's
+// framing and scaled with it. The backdrop covers the photo with some to spare (the photo camera
+// leans with the customer); the curtains frame the opening the salon's view shows, their valance
+// along the view's top edge and their hems behind the table.
+constexpr Vector2 kBackdrop{kBackdropWidth, kBackdropHeight};
+constexpr float kBackdropZ = -1.6f;        // in front of the mirror, behind the chair
+constexpr float kRodBelowViewTop = 0.38f;  // the valance's rod just inside the view
+constexpr float kCurtainHem = -2.7f;
+constexpr float kRollTime = 0.6f;  // seconds for the backdrop to roll up
+// The photo camera sees only what lies behind the table's front (z 0.45 and further back): the
+// table, its tools and the shelf in front of the booth stay out of the photo.
+constexpr float kPhotoNearClip = 9.55f;
+// Rig-local placement of the print (the main camera sits at (0, -0.8, 10)).
 constexpr Vector3 kMainCameraAt{0.0f, -0.8f, 10.0f};
-constexpr Vector3 kPhotoCameraAt{0.0f, -0.05f, 10.0f};
-constexpr float kPhotoHalfHeight = 1.55f;  // frames head and shoulders, above the table
 constexpr Vector3 kPrintAt{0.0f, -0.75f, 4.0f};
 // The print's own units: the dismissal slides it to y -0.4 of them, well off the screen.
 constexpr float kPrintScale = 16.0f;
@@ -83,37 +94,43 @@ GameObject* Picture(const char* name, Transform* parent, Vector2 lo, Vector2 hi,
 }
 
 // The backdrop hangs from a pivot at its top edge; "wallpaper_up" squeezes it up into the roller.
-GameObject* AddBackdrop(Transform* page, const MaterialPtr& material) {
-    const Vector2 size{kBackdropWidth, kBackdropHeight};
-    const float centreY = kBackdropTop - size.y * 0.5f;
-    GameObject* wall = Node("BoothBackWall", page, {0.0f, centreY, kBackdropZ - 0.1f});
+GameObject* AddBackdrop(Transform* booth, const MaterialPtr& material, float valanceTop) {
+    const Vector2 size = kBackdrop;
+    const float top = size.y * 0.5f;
+    GameObject* wall = Node("BoothBackWall", booth, {0.0f, 0.0f, kBackdropZ - 0.1f});
+    // The booth's back runs on behind the drapes, so the salon does not show where they gather.
     ShapeBuilder back;
-    models::BackWall(back, size, 0.0f);
+    models::BackWall(back, {size.x + 2.0f * models::kDrapeWidth - 0.6f, size.y}, 0.0f);
     wall->AddComponent<engine::MeshFilter>()->mesh = back.Finish("BoothBackWall");
     wall->AddComponent<engine::MeshRenderer>()->material = material;
 
-    GameObject* booth = Node("PhotoBoothBackdrop", page, {0.0f, kBackdropTop, kBackdropZ});
-    GameObject* pivot = Node("WallpaperPivot", booth->transform(), Vector3(0.0f));
+    GameObject* backdrop = Node("PhotoBoothBackdrop", booth, {0.0f, top, kBackdropZ});
+    GameObject* pivot = Node("WallpaperPivot", backdrop->transform(), Vector3(0.0f));
     auto wallpaperMaterial = std::make_shared<engine::Material>("PhotoBoothWallpaper");
     Picture(game::WallpaperManager::kWallpaperObject, pivot->transform(), {-size.x * 0.5f, -size.y},
             {size.x * 0.5f, 0.0f}, wallpaperMaterial);
     Shape(
-        "Roller", booth->transform(), {0.0f, -size.y, 0.05f},
+        "Roller", backdrop->transform(), {0.0f, -size.y, 0.05f},
         [](ShapeBuilder& s, float z) { models::Roller(s, kBackdropWidth + 0.2f, z); }, material);
 
     auto roll = std::make_shared<AnimationClip>(game::WallpaperManager::kRollClip);
     roll->Scale("WallpaperPivot", {{0.0f, {1, 1, 1}}, {kRollTime, {1, 0.03f, 1}}})
         .Position("Roller", {{0.0f, {0, -size.y, 0.05f}}, {kRollTime, {0, -0.1f, 0.05f}}});
-    auto* anim = booth->AddComponent<engine::Animation>();
+    auto* anim = backdrop->AddComponent<engine::Animation>();
     anim->playAutomatically = false;
     anim->AddClip(roll);
 
-    GameObject* frame = Node("BoothCurtains", page, {0.0f, centreY, kBackdropZ + 0.2f});
+    // The curtains belong to the salon's view of the booth, not to the photo: their layer is
+    // left out of the photo camera, which shows the customer on the backdrop alone.
+    const Vector2 opening{size.x, valanceTop - models::kValanceRise - kCurtainHem};
+    GameObject* frame =
+        Node("BoothCurtains", booth, {0.0f, kCurtainHem + opening.y * 0.5f, kBackdropZ + 0.2f});
     ShapeBuilder curtains;
-    models::CurtainFrame(curtains, size, 0.0f);
+    models::CurtainFrame(curtains, opening, 0.0f);
     frame->AddComponent<engine::MeshFilter>()->mesh = curtains.Finish("BoothCurtains");
     frame->AddComponent<engine::MeshRenderer>()->material = material;
-    return booth;
+    frame->SetLayer(kBoothFrameLayer);
+    return backdrop;
 }
 
 GameObject* Button(const char* name, Transform* page, float x, Vector3 size,
@@ -194,14 +211,16 @@ void AddPrint(Transform* rig, const MaterialPtr& material,
     anim->defaultClip = game::PhotoBoothPhoto::kIdleClip;
 }
 
-void AddCameras(Transform* rig, const MaterialPtr& material) {
+void AddCameras(Transform* rig, const MaterialPtr& material, const SalonFraming& framing) {
     auto photo = std::make_shared<engine::RenderTexture>(kPhotoWidth, kPhotoHeight, 24);
     photo->name = "CameraPhoto";
-    engine::Camera* camera = AddCamera(game::ToolCamera::kPhotoCameraName, rig, kPhotoCameraAt);
-    camera->orthographicSize = kPhotoHalfHeight;
+    const Vector3 photoAt{framing.photoAt.x, framing.photoAt.y - kSalonRigY, kMainCameraAt.z};
+    engine::Camera* camera = AddCamera(game::ToolCamera::kPhotoCameraName, rig, photoAt);
+    camera->orthographicSize = framing.photoHalfHeight;
+    camera->nearClipPlane = kPhotoNearClip;
     camera->targetTexture = photo;
     camera->backgroundColor = engine::Color(pal::Lighten(pal::kWallTrim, 0.55f));
-    camera->cullingMask &= ~(1u << kPrintLayer);
+    camera->cullingMask &= ~((1u << kPrintLayer) | (1u << kBoothFrameLayer));
 
     engine::Camera* print = AddCamera(game::PhotoBoothPhoto::kPrintCameraName, rig, kMainCameraAt);
     print->clearFlags = engine::CameraClearFlags::Depth;
@@ -221,9 +240,17 @@ void AddCameras(Transform* rig, const MaterialPtr& material) {
 
 void AddCameraSpace(Transform* page, const MaterialPtr& material) {
     if (!engine::Resources::Exists("PhotoBooth/Textures/PhotoBoothBg1")) RegisterWallpapers();
-    GameObject* backdrop = AddBackdrop(page, material);
+    // Placed for the screen as it is now; the salon's framer moves it when the screen changes.
+    const SalonFraming framing =
+        FrameSalon(float(engine::Screen::width()) / float(std::max(engine::Screen::height(), 1)));
+    GameObject* booth = Node("PhotoBooth", page, {0.0f, framing.photoAt.y, 0.0f});
+    booth->transform()->SetLocalScale(Vector3(framing.boothScale));
+    const float viewTop = framing.cameraY + framing.viewHalfHeight;
+    const float valanceTop = (viewTop - framing.photoAt.y) / framing.boothScale - kRodBelowViewTop;
+    GameObject* backdrop = AddBackdrop(booth->transform(), material, valanceTop);
     AddButtons(page, backdrop, material);
-    if (GameObject* rig = GameObject::Find("CameraHolder")) AddCameras(rig->transform(), material);
+    if (GameObject* rig = GameObject::Find("CameraHolder"))
+        AddCameras(rig->transform(), material, framing);
     // The way back to character selection hides under this holder while a photo is shown.
     if (!GameObject::Find("SelectCharacterButtonHolder"))
         GameObject::Create("SelectCharacterButtonHolder");

@@ -25,7 +25,7 @@ Rim SoftRim(Color32 c, float width = 0.04f) {
 // One drape: wide at the top, gathered by its tie, falling wide again to the floor. side is -1
 // for the left curtain, +1 for the right one.
 void Drape(ShapeBuilder& s, float side, float inner, float top, float bottom, float z) {
-    const float outer = inner + 1.6f;
+    const float outer = inner + kDrapeWidth;
     const float tieY = top - (top - bottom) * 0.55f;
     auto at = [side](float x, float y) { return Vector2(side * x, y); };
     const std::vector<Vector2> upper = {at(outer, top), at(inner - 0.1f, top),
@@ -58,11 +58,11 @@ void Drape(ShapeBuilder& s, float side, float inner, float top, float bottom, fl
 }  // namespace
 
 void CurtainFrame(ShapeBuilder& s, Vector2 backdrop, float z) {
-    const float top = backdrop.y * 0.5f + 0.15f, bottom = -backdrop.y * 0.5f;
+    const float top = backdrop.y * 0.5f + kValanceRise, bottom = -backdrop.y * 0.5f;
     Drape(s, -1.0f, backdrop.x * 0.5f - 0.1f, top, bottom, z);
     Drape(s, 1.0f, backdrop.x * 0.5f - 0.1f, top, bottom, z);
     // The valance: a band with round scallops under it, and the golden rod above.
-    const float width = backdrop.x + 3.4f;
+    const float width = backdrop.x + 2.0f * kDrapeWidth - 0.4f;
     s.RimmedRoundedRect({0.0f, top + 0.05f}, {width, 0.42f}, 0.16f,
                         Fill(pal::Lighten(kCurtain, 0.2f), kCurtain), SoftRim(kCurtain), z + 0.02f);
     const int scallops = 11;

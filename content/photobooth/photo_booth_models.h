@@ -6,8 +6,11 @@
 
 namespace content::photo_booth_models {
 
-// Curtains, valance and rod around a backdrop of the given size, centred on the origin.
-void CurtainFrame(ShapeBuilder& s, engine::Vector2 backdrop, float z);
+// Curtains, valance and rod around an opening of the given size, centred on the origin; the
+// valance's band rises kValanceRise over the opening's top edge.
+inline constexpr float kValanceRise = 0.15f;
+inline constexpr float kDrapeWidth = 1.2f;  // each drape's reach beyond the opening's edge
+void CurtainFrame(ShapeBuilder& s, engine::Vector2 opening, float z);
 // The plain wall the rolled-up backdrop uncovers.
 void BackWall(ShapeBuilder& s, engine::Vector2 backdrop, float z);
 // The roller tube along the backdrop's lower edge, `width` long.

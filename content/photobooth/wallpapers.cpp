@@ -18,6 +18,10 @@ using engine::Vector2;
 namespace pal = palette;
 
 constexpr int W = kWallpaperWidth, H = kWallpaperHeight;
+// Scattered things come as thickly as they were first drawn on a 640 x 480 wallpaper.
+constexpr int Scattered(int onTheFirstWallpaper) {
+    return onTheFirstWallpaper * W * H / (640 * 480);
+}
 
 // A small fixed-seed generator, so every run paints the same wallpaper.
 class Scatter {
@@ -43,9 +47,9 @@ void Stars(PicturePainter& p) {
     p.VerticalGradient(pal::Lighten(pal::kAccentBlue, 0.15f),
                        pal::Lighten(pal::kAccentBlue, 0.55f));
     Scatter s(11);
-    for (int i = 0; i < 60; ++i)
+    for (int i = 0; i < Scattered(60); ++i)
         p.Disc(s.Point(), s.Range(1.5f, 3.0f), pal::WithAlpha(pal::kWhite, 200));
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < Scattered(16); ++i) {
         const Vector2 c = s.Point();
         const float r = s.Range(18.0f, 38.0f);
         const float turn = s.Range(-20.0f, 20.0f);
@@ -64,7 +68,7 @@ void Stripes(PicturePainter& p) {
                pal::WithAlpha(pal::kWhite, 220));
     }
     Scatter s(23);
-    for (int i = 0; i < 14; ++i)
+    for (int i = 0; i < Scattered(14); ++i)
         p.Disc(s.Point(), s.Range(6.0f, 11.0f), pal::WithAlpha(pal::kMirrorFrame, 230));
 }
 
@@ -94,9 +98,9 @@ void Beach(PicturePainter& p) {
 void Space(PicturePainter& p) {
     p.VerticalGradient(kDeepSpace, pal::Mix(kDeepSpace, pal::kAccentBlue, 0.35f));
     Scatter s(37);
-    for (int i = 0; i < 110; ++i)
+    for (int i = 0; i < Scattered(110); ++i)
         p.Disc(s.Point(), s.Range(1.0f, 2.6f), pal::WithAlpha(pal::kWhite, 220));
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < Scattered(8); ++i)
         p.Star(s.Point(), 9.0f, 3.5f, 4, s.Range(0.0f, 45.0f), kSunYellow);
     // A ringed planet, a little green one and the moon.
     const Vector2 big(W * 0.3f, H * 0.62f);
@@ -116,7 +120,7 @@ void Flowers(PicturePainter& p) {
     Scatter s(53);
     const Color32 petals[] = {pal::kAccentPink, pal::kWhite, kOrange,
                               pal::Lighten(pal::kAccentBlue, 0.3f)};
-    for (int i = 0; i < 22; ++i) {
+    for (int i = 0; i < Scattered(22); ++i) {
         const Vector2 c = s.Point();
         const float r = s.Range(14.0f, 26.0f);
         const Color32 petal = petals[i % 4];
@@ -134,7 +138,7 @@ void Bubbles(PicturePainter& p) {
     const Color32 aqua{0x9E, 0xE0, 0xE6};
     p.VerticalGradient(pal::Lighten(aqua, 0.5f), aqua);
     Scatter s(71);
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < Scattered(30); ++i) {
         const Vector2 c = s.Point();
         const float r = s.Range(14.0f, 46.0f);
         p.Disc(c, r, pal::WithAlpha(pal::kWhite, 60));

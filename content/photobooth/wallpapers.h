@@ -4,8 +4,8 @@
 // time.
 namespace content {
 
-inline constexpr int kWallpaperWidth = 640;  // pixels; the backdrop's shape, about 4:3
-inline constexpr int kWallpaperHeight = 480;
+inline constexpr int kWallpaperWidth = 640;  // pixels; the backdrop's portrait shape
+inline constexpr int kWallpaperHeight = 768;
 
 // Registers the six makers (again after Resources::Clear).
 void RegisterWallpapers();

@@ -51,17 +51,27 @@ SalonFraming FrameSalon(float aspect) {
     f.sideScale = std::clamp(std::min(space / (2.0f * kSalonSideHalfWidth), tall), 0.5f, 1.1f);
     // Beside the mirror, with the wall's extra width on wide screens left outside.
     f.sideX = kMirrorHalfWidth * f.mirrorScale + std::min(space * 0.5f, 1.5f);
+    // The photo: as wide as the hair and its margin, as tall as hair and beard, whichever asks
+    // more of the portrait shape; its top edge a margin over the tallest hair.
+    const float halfHeight = std::max((kPhotoHairHalfWidth + kPhotoMargin) / kPhotoAspect,
+                                      0.5f * (kPhotoHairTop - kPhotoHairBottom) + kPhotoMargin);
+    f.photoHalfHeight = f.customerScale * halfHeight;
+    f.photoAt =
+        f.customerAt + Vector2(0.0f, f.customerScale * (kPhotoHairTop + kPhotoMargin - halfHeight));
+    f.boothScale = grow;
     return f;
 }
 
 void SalonFramer::Start() {
     Transform* rig = transform();
-    const char* names[kLayers] = {"Main Camera", "CharacterStage", "Mirror",          "RoomLeft",
-                                  "RoomRight",   "RadioShelf",     "UseToolCollider", nullptr};
-    for (int i = 0; i < kLayers; ++i)
-        if (names[i]) layers_[std::size_t(i)] = rig->Find(names[i]);
-    if (engine::GameObject* wall = engine::GameObject::Find("Wall"))
-        layers_[kWall] = wall->transform();
+    const char* names[kLayers] = {"Main Camera",     "CharacterStage", "Mirror",
+                                  "RoomLeft",        "RoomRight",      "RadioShelf",
+                                  "UseToolCollider", "CameraPhoto",    "PrintCamera"};
+    for (int i = 0; i < kWall; ++i)
+        layers_[std::size_t(i)] = rig->Find(names[i]);
+    for (int i : {int(kWall), int(kBooth)})
+        if (engine::GameObject* g = engine::GameObject::Find(i == kWall ? "Wall" : "PhotoBooth"))
+            layers_[std::size_t(i)] = g->transform();
     Apply();
     Place(placed_);
 }
@@ -76,6 +86,22 @@ void SalonFramer::Apply() {
         Vector3 at = camera->localPosition();
         at.y = framing_.cameraY - kSalonRigY;
         camera->SetLocalPosition(at);
+        // The print is drawn over the main view by its own camera: the same view, always.
+        if (Transform* print = LayerAt(kPrintCamera)) {
+            print->SetLocalPosition(at);
+            auto* main = camera->GetComponent<engine::Camera>();
+            auto* p = print->GetComponent<engine::Camera>();
+            if (main && p) p->orthographicSize = main->orthographicSize;
+        }
+    }
+    if (Transform* photo = LayerAt(kPhotoCamera))
+        if (auto* c = photo->GetComponent<engine::Camera>())
+            c->orthographicSize = framing_.photoHalfHeight;
+    // The booth hangs on its page round the photo; only its height and size follow the framing.
+    if (Transform* booth = LayerAt(kBooth)) {
+        const Vector3 at = booth->localPosition();
+        booth->SetLocalPosition({at.x, framing_.photoAt.y, at.z});
+        booth->SetLocalScale(Vector3(framing_.boothScale));
     }
 }
 
@@ -91,6 +117,11 @@ void SalonFramer::Place(Vector2 lean) {
     const SalonFraming& f = framing_;
     put(kStage, f.customerAt, kCustomerDepth, 0.0f, f.customerScale);
     put(kMirror, f.mirrorAt, kMirrorDepth, 0.0f, f.mirrorScale);
+    // The photo camera rides with the customer, so the photo frames it wherever it leans to.
+    if (Transform* photo = LayerAt(kPhotoCamera)) {
+        const Vector2 p = f.photoAt + shift(kCustomerDepth) - Vector2(0.0f, kSalonRigY);
+        photo->SetLocalPosition({p.x, p.y, photo->localPosition().z});
+    }
     const float sideY = kSalonFloorLine;
     put(kLeft, {-f.sideX, sideY}, kWallDepth, 0.0f, f.sideScale);
     put(kRight, {f.sideX, sideY}, kWallDepth, 0.0f, f.sideScale);

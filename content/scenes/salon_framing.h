@@ -6,6 +6,7 @@
 // screen on every shape, from 4:3 tablets to 19.5:9 phones.
 #include <array>
 
+#include "content/photobooth/photo_booth_layout.h"
 #include "content/scenes/salon_parallax.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -23,6 +24,11 @@ struct SalonFraming {
     float mirrorScale = 1.0f;
     float sideX = 3.0f;      // world |x| of the room's two sides (which stand on the floor line)
     float sideScale = 1.0f;  // of the room's sides, so that they fit between mirror and edge
+    // The photo booth's camera frames the customer whole: every hairstyle grown to full length,
+    // a bow on top and a margin of backdrop all round. Its shape is the photo's.
+    engine::Vector2 photoAt{};     // world centre of the photo while the rig rests
+    float photoHalfHeight = 2.7f;  // the photo camera's orthographic size
+    float boothScale = 1.0f;       // of the booth (backdrop and curtains) round the photo
 };
 
 inline constexpr float kSalonViewBottom = -2.6f;  // world y of the view's bottom edge
@@ -33,12 +39,22 @@ inline constexpr float kSalonFloorLine = -0.5f;   // world y where the wall meet
 // scaled to the room there is.
 inline constexpr float kSalonSideHalfWidth = 1.05f;
 inline constexpr float kSalonSideHeight = 2.75f;
+// The photo's shape and the head-unit box it must show, to the ribbons' outer edges: the widest
+// grown hair (Zara's puff, 1.4 to each side), the tallest (her puff again, 1.36 up) with room for
+// a bow on it, and the beard (Otto's, 1.3 down); head units are the character's own, before the
+// customer scale.
+inline constexpr float kPhotoAspect = float(kPhotoWidth) / float(kPhotoHeight);
+inline constexpr float kPhotoHairHalfWidth = 1.42f;
+inline constexpr float kPhotoHairTop = 1.45f;
+inline constexpr float kPhotoHairBottom = -1.4f;
+inline constexpr float kPhotoMargin = 0.08f;  // backdrop left round the hair, head units
 
 SalonFraming FrameSalon(float aspect);
 
 // Applies the framing to the scene's objects (found by name under "CameraHolder": "Main Camera",
-// "CharacterStage", "Mirror", "RoomLeft", "RoomRight", "RadioShelf") whenever the screen
-// changes shape, and adds the parallax offset of the frame on top.
+// "CharacterStage", "Mirror", "RoomLeft", "RoomRight", "RadioShelf", the booth's "CameraPhoto"
+// and "PrintCamera"; and "Wall" and "PhotoBooth" in the world) whenever the screen changes
+// shape, and adds the parallax offset of the frame on top.
 class SalonFramer : public engine::Component {
 public:
     // World-unit shift per layer for a parallax offset of 1: the wall moves most, the customer
@@ -56,7 +72,20 @@ private:
     void Apply();
     void Place(engine::Vector2 parallax);
 
-    enum Layer { kCamera, kStage, kMirror, kLeft, kRight, kRadio, kToolArea, kWall, kLayers };
+    enum Layer {
+        kCamera,
+        kStage,
+        kMirror,
+        kLeft,
+        kRight,
+        kRadio,
+        kToolArea,
+        kPhotoCamera,
+        kPrintCamera,
+        kWall,
+        kBooth,
+        kLayers
+    };
     engine::Transform* LayerAt(int which) const { return layers_[std::size_t(which)].Get(); }
 
     SalonFraming framing_;

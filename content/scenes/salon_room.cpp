@@ -3,6 +3,7 @@
 #include "content/art/palette.h"
 #include "content/art/shape_builder.h"
 #include "content/scenes/salon_framing.h"
+#include "content/tools/tools_table_layout.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "game/salon/shared_game_state.h"
@@ -32,7 +33,10 @@ GameObject* Draw(const char* name, Transform* parent, ShapeBuilder& shape,
 // Wallpaper, skirting and floor: the stripes scroll by as the rig slides to another page.
 void BuildWall(const std::shared_ptr<engine::Material>& material) {
     ShapeBuilder wall;
-    constexpr float kWide = 60.0f, kTop = 4.0f, kStripe = 0.8f, kLight = 0.26f;
+    // As wide as the rig's travel (three pages to the left of the styling page, two to the right)
+    // and a 21:9 view's half width beyond it.
+    constexpr float kWide = 2.0f * (3.0f * kToolsPageSpacing + 6.5f);
+    constexpr float kTop = 4.0f, kStripe = 0.8f, kLight = 0.26f;
     // The wallpaper: soft stripes barely lighter than the wall, texture rather than a pattern to
     // look at. The wall between them is the camera's clear colour: a full-screen layer drawn
     // again over the clear would cost a software rasteriser a fifth of its frame.

@@ -10,8 +10,11 @@ class Material;
 
 namespace content {
 
-inline constexpr float kToolsPageSpacing = 9.0f;  // wider than the view: one page at a time
-inline constexpr int kToolsCameraPage = 5;        // the photo-booth page, the last one
+// One page in view at a time on every screen up to a 21:9 phone: the view reaches 2.6 x 21/9 =
+// 6.07 units to each side, and no page reaches further than 3.7 from its middle (the accessory
+// box; the photo booth's curtains are drawn to match), so the next page starts past the edge.
+inline constexpr float kToolsPageSpacing = 10.0f;
+inline constexpr int kToolsCameraPage = 5;  // the photo-booth page, the last one
 
 // Builds the "ToolsTable" object and its pages into the current world; the rig is the scene
 // object "CameraHolder", found by name.

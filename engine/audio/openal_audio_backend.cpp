@@ -4,6 +4,9 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
+
+#include "engine/audio/clip_resampler.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -41,6 +44,11 @@ std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open() {
         ALint count = alGetInteger(AL_NUM_RESAMPLERS_SOFT);
         if (count > 0) backend->resampler_ = count - 1;
     }
+    // Without a resampler to choose (a browser's OpenAL), clips are resampled here to the
+    // device's own rate, so the device stretches nothing.
+    ALCint rate = 0;
+    alcGetIntegerv(device, ALC_FREQUENCY, 1, &rate);
+    if (backend->resampler_ < 0 && rate > 0) backend->deviceRate_ = rate;
     const ALCchar* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
     Log::Info(std::string("[audio] OpenAL device '") + (name ? name : "?") + "'");
     return backend;
@@ -148,7 +156,28 @@ std::uint32_t OpenALAudioBackend::BufferFor(const AudioClip& clip) {
         return 0;
     }
     const bool stereo = clip.channels() == 2;
-    if (clip.format() == SampleFormat::kInt16) {
+    if (deviceRate_ > 0 && clip.frequency() != deviceRate_) {
+        std::vector<float> samples;
+        if (clip.format() == SampleFormat::kInt16) {
+            samples.reserve(clip.int16Data().size());
+            for (const std::int16_t v : clip.int16Data())
+                samples.push_back(float(v) / 32768.0f);
+        }
+        const std::vector<float>& from =
+            clip.format() == SampleFormat::kInt16 ? samples : clip.floatData();
+        const std::vector<float> d =
+            ClipResampler::Resample(from, clip.channels(), clip.frequency(), deviceRate_);
+        if (floatFormats_) {
+            alBufferData(buffer, stereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32,
+                         d.data(), ALsizei(d.size() * sizeof(float)), deviceRate_);
+        } else {
+            std::vector<std::int16_t> pcm(d.size());
+            for (std::size_t i = 0; i < d.size(); ++i)
+                pcm[i] = std::int16_t(std::clamp(d[i], -1.0f, 1.0f) * 32767.0f);
+            alBufferData(buffer, stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
+                         ALsizei(pcm.size() * sizeof(std::int16_t)), deviceRate_);
+        }
+    } else if (clip.format() == SampleFormat::kInt16) {
         const auto& d = clip.int16Data();
         alBufferData(buffer, stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, d.data(),
                      ALsizei(d.size() * sizeof(std::int16_t)), clip.frequency());

@@ -43,6 +43,7 @@ private:
     void* context_ = nullptr;
     bool floatFormats_ = false;
     int resampler_ = -1;  // AL_SOFT_source_resampler index, -1 = the device's default
+    int deviceRate_ = 0;  // > 0: clips are resampled to this rate before the device has them
     std::vector<Voice> voices_;
     std::vector<int> freeVoices_;
     std::unordered_map<std::uint64_t, std::uint32_t> buffers_;

@@ -1,9 +1,5 @@
 #include "engine/gui/font.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_OUTLINE_H
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/whole_file.h"
+#include "engine/gui/glyph_rasteriser.h"
 #include "engine/platform/font_lookup.h"
 
 namespace engine {
@@ -28,69 +25,7 @@ bool Readable(const std::string& path) {
     return bool(f);
 }
 
-// One FreeType library for the process; the game draws on one thread.
-FT_Library Library() {
-    static FT_Library library = [] {
-        FT_Library lib = nullptr;
-        if (FT_Init_FreeType(&lib) != 0) {
-            Log::Error("[gui] FreeType would not start");
-            return FT_Library(nullptr);
-        }
-        return lib;
-    }();
-    return library;
-}
-
-// A glyph larger than this, or than 4 times the size asked for, is not drawn: a hostile font may
-// claim any size, and 224 glyphs of a megapixel each would stall the game.
-constexpr int kMaxGlyphSide = 1024;
 constexpr int kMaxAtlasSide = 4096;
-
-struct GlyphBitmap {
-    int width = 0, rows = 0, left = 0, top = 0;
-    float advance = 0;
-    std::vector<std::uint8_t> coverage;  // width * rows, top row first
-};
-
-// Renders one glyph to 8-bit coverage; an empty glyph for one the font cannot draw.
-GlyphBitmap RenderGlyph(FT_Face face, std::uint32_t codepoint, int pixelSize) {
-    GlyphBitmap g;
-    if (FT_Load_Char(face, codepoint, FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL) != 0) return g;
-    const FT_GlyphSlot slot = face->glyph;
-    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-        // Measure before rendering: FreeType would clear a bitmap as large as the outline claims.
-        FT_BBox box{};
-        FT_Outline_Get_CBox(&slot->outline, &box);
-        const std::int64_t side = std::int64_t(std::min(kMaxGlyphSide, pixelSize * 4)) * 64;
-        if (std::int64_t(box.xMax) - box.xMin > side || std::int64_t(box.yMax) - box.yMin > side)
-            return g;
-        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return g;
-    }
-    const float limit = float(pixelSize) * 8.0f;
-    g.advance = std::clamp(float(slot->advance.x) / 64.0f, -limit, limit);
-    const FT_Bitmap& bm = slot->bitmap;
-    const unsigned maxSide = unsigned(std::min(kMaxGlyphSide, pixelSize * 4));
-    if (bm.width == 0 || bm.rows == 0 || bm.width > maxSide || bm.rows > maxSide || !bm.buffer)
-        return g;
-    if (bm.pixel_mode != FT_PIXEL_MODE_GRAY && bm.pixel_mode != FT_PIXEL_MODE_MONO) return g;
-    g.width = int(bm.width);
-    g.rows = int(bm.rows);
-    g.left = std::clamp(slot->bitmap_left, -kMaxGlyphSide, kMaxGlyphSide);
-    g.top = std::clamp(slot->bitmap_top, -kMaxGlyphSide, kMaxGlyphSide);
-    g.coverage.resize(std::size_t(g.width) * std::size_t(g.rows));
-    for (int y = 0; y < g.rows; ++y) {
-        const unsigned char* row =
-            bm.pitch >= 0 ? bm.buffer + std::ptrdiff_t(y) * bm.pitch
-                          : bm.buffer + std::ptrdiff_t(g.rows - 1 - y) * -std::ptrdiff_t(bm.pitch);
-        for (int x = 0; x < g.width; ++x) {
-            const std::uint8_t v = bm.pixel_mode == FT_PIXEL_MODE_GRAY    ? row[x]
-                                   : ((row[x >> 3] >> (7 - (x & 7))) & 1) ? 255
-                                                                          : 0;
-            g.coverage[std::size_t(y) * std::size_t(g.width) + std::size_t(x)] = v;
-        }
-    }
-    return g;
-}
 
 }  // namespace
 
@@ -101,22 +36,11 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
 }
 
 std::shared_ptr<Font> Font::FromBytes(std::vector<std::uint8_t> bytes, const std::string& name) {
-    FT_Library lib = Library();
-    if (!lib) return nullptr;
     auto font = std::shared_ptr<Font>(new Font());
     font->path_ = name;
-    font->data_ = std::move(bytes);  // FreeType reads from these bytes while the face lives
-    FT_Face face = nullptr;
-    if (font->data_.empty() ||
-        FT_New_Memory_Face(lib, font->data_.data(), FT_Long(font->data_.size()), 0, &face) != 0) {
-        Log::Warning("[gui] '" + name + "' is not a font FreeType can read");
-        return nullptr;
-    }
-    font->face_ = std::shared_ptr<void>(face, [](void* f) { FT_Done_Face(FT_Face(f)); });
-    if (!FT_IS_SCALABLE(face) || FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0) {
-        Log::Warning("[gui] '" + name + "' is not a scalable font with Unicode characters");
-        return nullptr;
-    }
+    font->data_ = std::move(bytes);  // the rasteriser reads from these bytes while it lives
+    font->rasteriser_ = GlyphRasteriser::Open(font->data_, name);
+    if (!font->rasteriser_) return nullptr;
     return font;
 }
 
@@ -149,20 +73,15 @@ Font::Baked& Font::BakedFor(int pixelSize) {
     auto it = sizes_.find(pixelSize);
     if (it != sizes_.end()) return it->second;
     Baked& baked = sizes_[pixelSize];
-    const auto face = static_cast<FT_Face>(face_.get());
-    std::vector<GlyphBitmap> glyphs(kCount);
-    // The size is the height from the lowest descender to the highest ascender, not the em:
-    // text keeps the size the layouts were drawn for.
-    FT_Size_RequestRec request{};
-    request.type = FT_SIZE_REQUEST_TYPE_REAL_DIM;
-    request.height = FT_Long(pixelSize) * 64;
-    if (FT_Request_Size(face, &request) == 0) {
-        const float limit = float(pixelSize) * 8.0f;
-        baked.ascent = std::clamp(float(face->size->metrics.ascender) / 64.0f, -limit, limit);
-        baked.lineHeight = std::clamp(float(face->size->metrics.height) / 64.0f, 0.0f, limit);
-        for (int i = 0; i < kCount; ++i)
-            glyphs[std::size_t(i)] = RenderGlyph(face, std::uint32_t(kFirst + i), pixelSize);
-    }
+    SizedGlyphs sized = rasteriser_->Render(pixelSize, kFirst, kCount);
+    std::vector<GlyphBitmap>& glyphs = sized.glyphs;
+    glyphs.resize(kCount);
+    for (GlyphBitmap& g : glyphs)  // a bitmap that does not hold what it claims is not drawn
+        if (g.width <= 0 || g.rows <= 0 ||
+            g.coverage.size() != std::size_t(g.width) * std::size_t(g.rows))
+            g.width = g.rows = 0;
+    baked.ascent = sized.ascent;
+    baked.lineHeight = sized.lineHeight;
     if (baked.lineHeight <= 0) baked.lineHeight = float(pixelSize);
 
     // Shelf packing, one pixel apart, in the smallest square that holds every glyph.

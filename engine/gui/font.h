@@ -1,6 +1,7 @@
 #pragma once
-// Font: a TrueType or OpenType font read with FreeType (made for fonts from anywhere), baked per
-// pixel size into a glyph atlas on first use (Latin-1). Default() is the game's rounded, friendly
+// Font: a TrueType or OpenType font read by the platform's text engine (GlyphRasteriser: FreeType
+// on the desktop, the page's canvas in the browser), baked per pixel size into a glyph atlas on
+// first use (Latin-1). Default() is the game's rounded, friendly
 // font from a Debian font package (Andika, else Quicksand): TRESS_FONT, else the font shipped in
 // share/tress, else fontconfig.
 #include <array>
@@ -14,6 +15,8 @@
 #include "engine/render/texture2d.h"
 
 namespace engine {
+
+class GlyphRasteriser;
 
 struct GlyphQuad {
     float x0, y0, x1, y1;  // pixels, y down from the baseline's line top
@@ -56,7 +59,7 @@ private:
 
     std::string path_;
     std::vector<std::uint8_t> data_;
-    std::shared_ptr<void> face_;  // the FreeType face over data_; released before it
+    std::shared_ptr<GlyphRasteriser> rasteriser_;  // reads data_; released before it
     std::map<int, Baked> sizes_;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/file_drop.h"
 #include "engine/platform/frame_loop.h"
+#include "engine/platform/pending_screenshot.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/sdl_keys.h"
 #include "engine/render/gles3_backend.h"
@@ -27,7 +28,6 @@ struct State {
     bool mouseDown = false;
     std::array<SDL_FingerID, Input::kMaxFingers> fingers{};  // touch finger id per index
     std::array<bool, Input::kMaxFingers> fingerUsed{};
-    std::string screenshotPath;
     bool swap = true;
 
     State() = default;
@@ -258,11 +258,7 @@ void Display::PumpEvents() {
 }
 
 void Display::Present() {
-    if (!gState.screenshotPath.empty()) {
-        std::string path = std::move(gState.screenshotPath);
-        gState.screenshotPath.clear();
-        if (Graphics::SaveScreenPng(path)) Log::Info("[platform] wrote " + path);
-    }
+    PendingScreenshot::TakeIfRequested();
     // Before the swap and whether or not it happens: the swap paces nothing offscreen.
     Graphics::backend().EndFrame();
     if (gState.window && gState.swap) SDL_GL_SwapWindow(gState.window);
@@ -282,7 +278,7 @@ void Display::ToggleFullScreen() {
 }
 
 void Display::CaptureScreenshot(std::string path) {
-    gState.screenshotPath = std::move(path);
+    PendingScreenshot::Request(std::move(path));
 }
 
 }  // namespace engine

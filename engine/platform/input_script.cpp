@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/platform/display.h"
+#include "engine/platform/pending_screenshot.h"
 #include "engine/platform/script_target.h"
 #include "engine/scene/scene_manager.h"
 
@@ -24,6 +24,19 @@ struct Pending {
     int line = 0;
 };
 
+// A recorded finger that may yet turn out to be a tap on a named object.
+struct RecordedTap {
+    bool open = false;
+    std::size_t first = 0;  // its down's index in the recording
+    int frame = 0;
+    Vector2 at{0.0f};
+    std::string name;
+};
+
+// A tap as a child makes one: lifted within half a second, having barely moved.
+constexpr int kTapFrames = 30;
+constexpr float kTapPixels = 10.0f;
+
 struct State {
     std::vector<ScriptedEvent> playing;
     std::size_t nextInput = 0;   // next raw event
@@ -35,8 +48,40 @@ struct State {
     bool recording = false;
     int recordFrame = 0;
     std::vector<ScriptedEvent> recorded;
+    RecordedTap tap;
 };
 State gState;
+
+// Records one applied event; a quick, still touch of finger 0 on something a script can name is
+// kept as a tap by that name, so a recorded session still plays when the layout moves.
+void Record(const InputEvent& e) {
+    using Kind = InputEvent::Kind;
+    RecordedTap& tap = gState.tap;
+    const bool first = e.finger == 0 && (e.kind == Kind::FingerDown || e.kind == Kind::FingerMove ||
+                                         e.kind == Kind::FingerUp);
+    if (!first) {
+        tap.open = false;
+    } else if (e.kind == Kind::FingerDown) {
+        tap.name = ScriptTargets::NameAt(e.position);
+        tap.open = !tap.name.empty();
+        tap.first = gState.recorded.size();
+        tap.frame = gState.recordFrame;
+        tap.at = e.position;
+    } else if (tap.open && glm::distance(e.position, tap.at) > kTapPixels) {
+        tap.open = false;
+    } else if (tap.open && e.kind == Kind::FingerUp &&
+               gState.recordFrame - tap.frame <= kTapFrames) {
+        tap.open = false;
+        gState.recorded.resize(tap.first);
+        ScriptedEvent named;
+        named.frame = tap.frame;
+        named.action = Action::Tap;
+        named.target = std::move(tap.name);
+        gState.recorded.push_back(std::move(named));
+        return;
+    }
+    gState.recorded.push_back({gState.recordFrame, e});
+}
 
 void Fail(int line, const std::string& problem) {
     ++gState.failures;
@@ -96,7 +141,9 @@ void RunObjectLine(const ScriptedEvent& s) {
             return;
         }
         case Action::Screenshot:
-            Display::CaptureScreenshot(s.target);
+            PendingScreenshot::Request(s.target, [line = s.line, path = s.target](bool written) {
+                if (!written) Fail(line, "could not write the screenshot " + path);
+            });
             return;
         case Action::ExpectScene: {
             const std::string& showing = SceneManager::GetActiveSceneName();
@@ -148,6 +195,7 @@ void InputScript::StartRecording() {
     gState.recording = true;
     gState.recordFrame = 0;
     gState.recorded.clear();
+    gState.tap = {};
 }
 
 std::vector<ScriptedEvent> InputScript::StopRecording() {
@@ -177,7 +225,7 @@ void InputScript::FrameTick() {
     if (gState.recording) {
         // Everything applied this frame so far: queued events, the pump's and the script's.
         for (const InputEvent& e : Input::frameEvents())
-            gState.recorded.push_back({gState.recordFrame, e});
+            Record(e);
         ++gState.recordFrame;
     }
 }

@@ -58,7 +58,9 @@ public:
     static int lastScriptedFrame();
     // Object lines and checks that failed since Play.
     static int failures();
-    // Records every input event applied from the next frame on.
+    // Records every input event applied from the next frame on; a quick, still touch of the
+    // first finger on something a script can name (ScriptTargets::NameAt) is kept as a tap by
+    // that name instead.
     static void StartRecording();
     static std::vector<ScriptedEvent> StopRecording();
     static bool isRecording();

@@ -1,7 +1,11 @@
 #include "engine/platform/script_target.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/gui/canvas.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -58,7 +62,46 @@ ScriptTarget Hidden(std::string problem) {
     return t;
 }
 
+// What a finger at the point lands on: the element on top, else the nearest collider seen there
+// by the screen cameras, topmost camera first.
+GameObject* ObjectAt(Vector2 screenPoint) {
+    if (CanvasElement* element = Canvas::ElementAt(screenPoint)) return element->gameObject();
+    std::vector<Camera*> cameras;
+    for (Camera* c : Camera::all())
+        if (c->isActiveAndEnabled() && !c->targetTexture) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth > b->depth; });
+    for (Camera* c : cameras) {
+        RaycastHit hit;
+        const Ray ray = c->ScreenPointToRay(Vector3(screenPoint, 0.0f));
+        const int layers = int(c->cullingMask) & kDefaultRaycastLayers;
+        if (Physics::Raycast(ray, hit, kInfinity, layers)) return hit.gameObject;
+    }
+    return nullptr;
+}
+
+// The shortest name that finds this object: its own, else its path from the root.
+std::string ShortestName(GameObject* object) {
+    if (ScriptTargets::FindIncludingInactive(object->name()) == object) return object->name();
+    std::string path = object->name();
+    for (Transform* t = object->transform()->parent(); t; t = t->parent())
+        path = t->gameObject()->name() + "/" + path;
+    return path;
+}
+
 }  // namespace
+
+std::string ScriptTargets::NameAt(Vector2 screenPoint) {
+    GameObject* object = ObjectAt(screenPoint);
+    if (!object || object->name().empty()) return {};
+    std::string name = ShortestName(object);
+    if (FindIncludingInactive(name) != object) return {};  // names shared along the path
+    // A tap by name goes to the object's centre: it must land on the same object there.
+    const ScriptTarget target = Resolve(name);
+    if (target.status != ScriptTarget::Status::Ok || ObjectAt(target.screenPoint) != object)
+        return {};
+    return name;
+}
 
 GameObject* ScriptTargets::FindIncludingInactive(std::string_view path) {
     const std::size_t slash = path.find('/');

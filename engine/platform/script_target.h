@@ -23,6 +23,10 @@ class ScriptTargets {
 public:
     // A name ("PlayButton") or a '/'-separated path from a root object ("Canvas/HomeButton").
     static ScriptTarget Resolve(std::string_view path);
+    // The name a script would use for what a finger at this screen point (pixels, bottom-left
+    // origin) lands on — an interface element, else the nearest collider the topmost camera sees
+    // there — when a tap by that name lands on the same thing again; else empty.
+    static std::string NameAt(Vector2 screenPoint);
     // The object the path names, active or not; null when there is none.
     static GameObject* FindIncludingInactive(std::string_view path);
 };

@@ -14,7 +14,9 @@
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
 #include "engine/platform/frame_loop.h"
+#include "engine/platform/pending_screenshot.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/script_target.h"
 #include "engine/platform/web_keys.h"
 #include "engine/platform/web_storage.h"
 #include "engine/prefs/prefs.h"
@@ -35,7 +37,6 @@ struct State {
     std::array<long, Input::kMaxFingers> touchIds{};  // browser touch identifier per finger index
     std::array<bool, Input::kMaxFingers> touchUsed{};
     std::vector<InputEvent> pending;  // arrived between frames
-    std::string screenshotPath;
     bool swap = true;
 };
 State gState;
@@ -64,15 +65,21 @@ void Queue(InputEvent::Kind kind, int finger, Vector2 position, KeyCode key = Ke
     gState.pending.push_back({kind, finger, position, key});
 }
 
-// Browsers keep audio silent until the page is touched; the first touch, click or key starts it.
+// Browsers keep audio silent until the page is touched, and count only the end of a touch (or a
+// click or key) as the player's wish: the context is asked to resume on each of those until it
+// runs, and says so once it does.
 void StartAudio() {
     if (gState.audioStarted) return;
-    gState.audioStarted = true;
     EM_ASM({
-        if (typeof AL != "undefined" && AL.currentCtx && AL.currentCtx.audioCtx)
-            AL.currentCtx.audioCtx.resume();
+        var ctx = typeof AL != "undefined" && AL.currentCtx && AL.currentCtx.audioCtx;
+        if (!ctx || ctx.state == "running" && Module.tressAudioRunning) return;
+        ctx.resume().then(function() {
+            if (ctx.state == "running" && !Module.tressAudioRunning) {
+                Module.tressAudioRunning = true;
+                Module._tress_web_audio_running();
+            }
+        });
     });
-    Log::Info("[platform] audio started on the first touch");
 }
 
 int TouchIndex(long id, bool claim) {
@@ -89,7 +96,7 @@ int TouchIndex(long id, bool claim) {
 }
 
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*) {
-    StartAudio();
+    if (type == EMSCRIPTEN_EVENT_TOUCHEND) StartAudio();
     for (int t = 0; t < e->numTouches; ++t) {
         const EmscriptenTouchPoint& p = e->touches[t];
         if (!p.isChanged) continue;
@@ -159,6 +166,28 @@ EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
 }  // namespace
 
 }  // namespace engine
+
+// The page's audio context runs (StartAudio): from now on music and tool sounds are heard.
+extern "C" EMSCRIPTEN_KEEPALIVE void tress_web_audio_running() {
+    engine::gState.audioStarted = true;
+    engine::Log::Info("[platform] audio started on the first touch");
+}
+
+// For a test driver that touches the page as a child would: the on-screen centre of a scene
+// object named as in an input script, in CSS pixels of the canvas (top-left origin), written to
+// xy[0..1]; 0 when it is missing or hidden. Module.ccall("tress_web_locate", ...) from the page.
+extern "C" EMSCRIPTEN_KEEPALIVE int tress_web_locate(const char* path, float* xy) {
+    if (!path || !xy) return 0;
+    const engine::ScriptTarget target = engine::ScriptTargets::Resolve(path);
+    if (target.status != engine::ScriptTarget::Status::Ok) return 0;
+    double cssW = 0.0, cssH = 0.0;
+    emscripten_get_element_css_size(engine::kCanvas, &cssW, &cssH);
+    if (cssW <= 0.0 || cssH <= 0.0) return 0;
+    xy[0] = float(double(target.screenPoint.x) * cssW / engine::Screen::width());
+    xy[1] = float(double(engine::Screen::height() - target.screenPoint.y) * cssH /
+                  engine::Screen::height());
+    return 1;
+}
 
 // The page calls this when the browser's back button pops the history entry it keeps for the
 // game (app/web/tress_pre.js); the game sees a Back press like Escape's.
@@ -252,11 +281,7 @@ void Display::PumpEvents() {
 }
 
 void Display::Present() {
-    if (!gState.screenshotPath.empty()) {
-        std::string path = std::move(gState.screenshotPath);
-        gState.screenshotPath.clear();
-        if (Graphics::SaveScreenPng(path)) Log::Info("[platform] wrote " + path);
-    }
+    PendingScreenshot::TakeIfRequested();
     // The browser shows the canvas when the animation frame returns; there is nothing to swap.
     Graphics::backend().EndFrame();
 }
@@ -277,7 +302,7 @@ void Display::ToggleFullScreen() {
 }
 
 void Display::CaptureScreenshot(std::string path) {
-    gState.screenshotPath = std::move(path);
+    PendingScreenshot::Request(std::move(path));
 }
 
 }  // namespace engine

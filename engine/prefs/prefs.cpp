@@ -1,16 +1,10 @@
 #include "engine/prefs/prefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/durable_file.h"
 #include "engine/core/log.h"
 #include "engine/core/whole_file.h"
 #include "engine/prefs/persistent_data.h"
@@ -71,45 +65,6 @@ Store& Loaded() {
     return s;
 }
 
-// Unique per process and per save: two games on one folder never share a temporary file.
-std::string TempPath(const std::string& path) {
-    static std::atomic<unsigned> counter{0};
-    return path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += std::size_t(n);
-    }
-    return true;
-}
-
-// Writes the whole text to a new file and flushes it to the disk; false with errno set.
-bool WriteDurably(const std::string& temp, const std::string& text) {
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    const int err = errno;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) {
-        std::remove(temp.c_str());
-        errno = err;
-    }
-    return ok;
-}
-
-// The rename is only lasting once the folder's entry is on the disk too.
-void SyncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 }  // namespace
 
 std::string Prefs::FilePath() {
@@ -167,7 +122,6 @@ bool Prefs::Save() {
     nlohmann::json doc = s.others;
     for (const auto& [k, value] : s.values)
         doc[k] = value;
-    const std::string folder = PersistentData::Path();
     const std::string path = FilePath();
     if (s.damaged) {
         // One file kept aside: an older one was already replaced by a good save.
@@ -182,19 +136,7 @@ bool Prefs::Save() {
         }
         s.damaged = false;
     }
-    const std::string temp = TempPath(path);
-    if (!WriteDurably(temp, doc.dump(2) + "\n")) {
-        Log::Error("[prefs] cannot write " + temp + ": " + std::strerror(errno));
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        Log::Error("[prefs] cannot replace " + path + ": " + ec.message());
-        std::remove(temp.c_str());
-        return false;
-    }
-    SyncFolder(folder);
+    if (!DurableFile::Replace(path, doc.dump(2) + "\n", "[prefs]")) return false;
     s.changed = false;
     if (gAfterSave) gAfterSave();
     return true;

@@ -18,6 +18,7 @@
 #include "game/character/spawn_animation.h"
 #include "game/common/sound_manager.h"
 #include "game/salon/character_holder.h"
+#include "game/salon/touch_handler.h"
 
 namespace game {
 
@@ -38,6 +39,14 @@ bool FingerIsDown(int index) {
 
 Vector2 FingerPosition(int index) {
     return FingerGestures::GetFinger(index).position;
+}
+
+// The salon's touch handling is off while a photo is taken, from the shutter until the print has
+// gone: nothing may be picked off the character while the booth is shooting it either.
+bool SalonTouchIsOff() {
+    GameObject* g = GameObject::Find("TouchHandler");
+    const TouchHandler* handler = g ? g->GetComponent<TouchHandler>() : nullptr;
+    return handler && handler->disableTouch;
 }
 
 bool CastFromCamera(Vector2 screenPos, engine::RaycastHit& hit, float reach, int layers) {
@@ -95,6 +104,7 @@ void Accessories::OnDisable() {
 
 void Accessories::onTouchBegan(int fingerIndex, Vector2 fingerPos) {
     if (firstFinger < 0) {
+        if (SalonTouchIsOff()) return;
         engine::RaycastHit hit;
         if (!CastFromCamera(fingerPos, hit, kPickReach, kPickLayers)) return;
         if (hit.gameObject->CompareTag("ToolsTable")) return;

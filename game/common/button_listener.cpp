@@ -52,6 +52,7 @@ void ButtonListener::OnFingerDown(int, Vector2 fingerPos) {
     if (engine::Canvas::IsPointerOverElement(fingerPos)) return;
     if (!FingerUtils::tryPickObject(gameObject(), fingerPos)) return;
     touchInside = true;
+    fingerDownPosition = fingerPos;
     if (!isHighlighted) {
         ButtonHighlighted();
         isHighlighted = true;
@@ -69,7 +70,8 @@ void ButtonListener::OnFingerMove(int, Vector2 fingerPos) {
 }
 
 void ButtonListener::OnFingerUp(int, Vector2 fingerPos) {
-    if (touchInside && FingerUtils::tryPickObject(gameObject(), fingerPos)) {
+    if (touchInside && FingerUtils::tryPickObject(gameObject(), fingerPos) &&
+        IsSelection(fingerDownPosition, fingerPos)) {
         isHighlighted = false;
         touchInside = false;
         DidSelectButton();  // may load a scene or destroy this button

@@ -24,9 +24,18 @@ public:
 
     bool touchInside = false;    // a finger went down on the button and is not lifted yet
     bool isHighlighted = false;  // the highlighted state shows
+    engine::Vector2 fingerDownPosition{0.0f};        // where that finger went down, in pixels
     bool listening() const { return downId_ != 0; }  // subscribed to the finger events
 
 protected:
+    // Whether a finger that went down on the button and comes up on it selects it; a subclass
+    // may ask more of the gesture (a tap that barely moved).
+    virtual bool IsSelection(engine::Vector2 downPos, engine::Vector2 upPos) const {
+        (void)downPos;
+        (void)upPos;
+        return true;
+    }
+
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

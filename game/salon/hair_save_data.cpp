@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/scene/game_object.h"
+#include "game/salon/hair.h"
+
 namespace game {
 
 namespace {
@@ -70,6 +73,21 @@ bool HaircutReader::ReadString(std::string& out, std::string& error) {
     out.assign(reinterpret_cast<const char*>(bytes_.data() + pos_), std::size_t(size));
     pos_ += std::size_t(size);
     return true;
+}
+
+HairSaveData HairSaveData::From(const Hair& hair) {
+    HairSaveData d;
+    d.name = hair.gameObject()->name();
+    d.length = hair.length;
+    d.p = hair.p;
+    d.baseColor = hair.baseColor;
+    d.tipColor = hair.tipColor;
+    d.centerColor1 = hair.centerColor1;
+    d.centerColor2 = hair.centerColor2;
+    d.curlFactor = hair.curlFactor;
+    d.frizzFactor = hair.frizzFactor;
+    d.isShaved = hair.isShaved;
+    return d;
 }
 
 std::optional<HairSaveData> HairSaveData::ReadFromBinary(HaircutReader& reader,

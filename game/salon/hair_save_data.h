@@ -21,6 +21,8 @@
 
 namespace game {
 
+class Hair;
+
 // Walks the bytes of a haircut file; a read past the end fails instead of running off.
 class HaircutReader {
 public:
@@ -51,6 +53,8 @@ struct HairSaveData {
     engine::Color32 centerColor2;
     bool isShaved = false;
 
+    // The record of a strand as it is now, named after its scene object.
+    static HairSaveData From(const Hair& hair);
     // One record, or nothing with `error` saying why (truncated, a length prefix past the data,
     // a name that is not UTF-8, a point that is not a finite number, a zero length).
     static std::optional<HairSaveData> ReadFromBinary(HaircutReader& reader, std::string& error);

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
 #include <vector>
 
+#include "engine/core/durable_file.h"
 #include "engine/core/log.h"
 #include "engine/gui/gui.h"
 #include "engine/prefs/persistent_data.h"
@@ -124,40 +123,17 @@ bool SaveHair::SaveHaircut() {
         engine::Log::Warning("[salon] no character holder on \"SetupScene\"; nothing saved");
         return false;
     }
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
     holder->ReloadData();
 
     std::vector<std::uint8_t> bytes;
     for (auto& ref : holder->hairs) {
         Hair* hair = ref.Get();
         if (!hair) continue;
-        HairSaveData d;
-        d.name = hair->gameObject()->name();
-        d.length = hair->length;
-        d.p = hair->p;
-        d.baseColor = hair->baseColor;
-        d.tipColor = hair->tipColor;
-        d.centerColor1 = hair->centerColor1;
-        d.centerColor2 = hair->centerColor2;
-        d.frizzFactor = hair->frizzFactor;
-        d.curlFactor = hair->curlFactor;
-        d.isShaved = hair->isShaved;
-        d.WriteToBinary(bytes);
+        HairSaveData::From(*hair).WriteToBinary(bytes);
     }
 
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        engine::Log::Warning("[salon] cannot create \"" + path + "\"");
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    // Closed also when writing failed; a failed close loses buffered bytes too.
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed) {
-        engine::Log::Warning("[salon] writing \"" + path + "\" failed");
-        return false;
-    }
+    // The last save stays whole until the new one is on the disk: a full disk loses nothing.
+    if (!engine::DurableFile::Replace(path, bytes, "[salon]")) return false;
     engine::Log::Info("[salon] saved " + std::to_string(holder->hairs.size()) + " strands to " +
                       path);
     return true;

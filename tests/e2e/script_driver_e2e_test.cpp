@@ -47,18 +47,22 @@ TEST(ScriptDriverE2eTest, TapsByNameTakesScreenshotsAndChecksTheScene) {
 
 TEST(ScriptDriverE2eTest, FailedLinesAreNamedAndTheRunExitsNonZero) {
     const auto dir = tress_e2e::TestFolder();
+    const std::string nowhere = (dir / "no-such-folder" / "shot.png").string();
     const std::string script = tress_e2e::WriteScript(dir,
-                                                      "# two bad lines, one good\n"
+                                                      "# three bad lines, one good\n"
                                                       "2 tap NoSuchThing\n"
                                                       "3 expect scene Nowhere\n"
-                                                      "4 tap CameraHolder/Mirror\n");
+                                                      "4 tap CameraHolder/Mirror\n"
+                                                      "5 screenshot " +
+                                                          nowhere + "\n");
     auto run =
         RunTress("--character Pako --script " + script + " --data-dir " + (dir / "data").string());
     EXPECT_NE(run.exitCode, 0) << run.log;
     EXPECT_TRUE(run.Logged("line 2: no object 'NoSuchThing'")) << run.log;
     EXPECT_TRUE(run.Logged("line 3: expected scene Nowhere, but Salon is showing")) << run.log;
     EXPECT_FALSE(run.Logged("line 4:")) << run.log;
-    EXPECT_TRUE(run.Logged("2 script line(s) failed")) << run.log;
+    EXPECT_TRUE(run.Logged("line 5: could not write the screenshot " + nowhere)) << run.log;
+    EXPECT_TRUE(run.Logged("3 script line(s) failed")) << run.log;
 }
 
 }  // namespace

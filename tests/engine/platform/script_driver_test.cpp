@@ -193,4 +193,51 @@ TEST(ScriptDriverTest, PathsStartAtARootAndNamesFindAnyObject) {
               engine::ScriptTarget::Status::Hidden);
 }
 
+TEST(ScriptDriverTest, ARecordedQuickStillTouchOnANamedThingIsKeptAsATapByName) {
+    DriverWorld w;
+    // A second "Ball" on a shelf: a bare name finds the first, so this one goes by its path.
+    auto* shelf = engine::GameObject::Create("Shelf");
+    auto* other = engine::GameObject::Create("Ball", shelf->transform());
+    other->transform()->SetLocalPosition({-1, 1, 0});
+    other->AddComponent<engine::BoxCollider>(Vector3(0.0f), Vector3(0.5f));
+    const Vector2 ball = w.OnScreen({1.1f, 0.1f, 0}), shelved = w.OnScreen({-1, 1, 0}),
+                  nothing = w.OnScreen({-1, -1.5f, 0});
+    const Vector2 button(60, float(engine::Screen::height()) - 50);
+    const struct {
+        const char* what;
+        Vector2 down, up;
+        int held;            // frames between down and up
+        const char* target;  // the tap's name; nullptr: kept as the raw fingers
+    } cases[] = {
+        {"a tap on a collider", ball, ball + Vector2(3, 0), 2, "Ball"},
+        {"a tap on its namesake", shelved, shelved, 1, "Shelf/Ball"},
+        {"a tap on an element", button, button, 1, "Home Button"},
+        {"a slide", ball, ball + Vector2(30, 0), 2, nullptr},
+        {"a long press", ball, ball, 45, nullptr},
+        {"a tap on nothing", nothing, nothing, 1, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        InputScript::StartRecording();
+        engine::Input::QueueFingerDown(0, c.down);
+        w.harness.Step();
+        for (int f = 1; f < c.held; ++f)
+            w.harness.Step();
+        engine::Input::QueueFingerMove(0, c.up);
+        w.harness.Step();
+        engine::Input::QueueFingerUp(0, c.up);
+        w.harness.Step();
+        const auto recorded = InputScript::StopRecording();
+        if (c.target) {
+            ASSERT_EQ(recorded.size(), 1u) << InputScript::Format(recorded);
+            EXPECT_EQ(recorded[0].action, ScriptedEvent::Action::Tap);
+            EXPECT_EQ(recorded[0].target, c.target);
+            EXPECT_EQ(recorded[0].frame, 0);
+        } else {
+            ASSERT_EQ(recorded.size(), 3u) << InputScript::Format(recorded);
+            EXPECT_EQ(recorded[0].event.kind, Kind::FingerDown);
+        }
+    }
+}
+
 }  // namespace

@@ -1,4 +1,8 @@
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 #include <cmath>
 #include <filesystem>
@@ -230,6 +234,46 @@ TEST_F(SaveHairTest, AMissingHaircutLogsOnceAndKeepsTheTemplatesHair) {
     EXPECT_EQ(log.Count("[salon] no haircut \"HairCuts/nobody\""), 1);
     EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(LookOf(holder->hairs[0].Get()), before);
+}
+
+// Files may grow to only a few bytes while it lives, as on a full disk: a write past that fails
+// (EFBIG) instead of stopping the test with a signal.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old_;
+        small.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = SIG_DFL;
+};
+
+TEST_F(SaveHairTest, ASaveThatCannotBeWrittenKeepsTheLastSaveWhole) {
+    MakeHolder(4);
+    auto* tool = GameObject::Find("SetupScene")->AddComponent<SaveHair>();
+    ASSERT_TRUE(tool->SaveHaircut());
+    const auto file = dataDir / "hair.txt";
+    const auto lastSave = std::filesystem::file_size(file);
+    {
+        FullDisk full(16);
+        engine::LogCapture log;
+        EXPECT_FALSE(tool->SaveHaircut());
+        EXPECT_EQ(log.Count("[salon] cannot write"), 1);
+    }
+    EXPECT_EQ(std::filesystem::file_size(file), lastSave);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"hair.txt"}) << "no half-written file is left";
 }
 
 TEST_F(SaveHairTest, SavingWithoutASalonCharacterWritesNothing) {
