@@ -7,13 +7,13 @@ export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
 WERROR=OFF
 [ -n "${CI:-}" ] && WERROR=ON
 
-echo "== format"
+phase "format"
 mapfile -t sources < <(cd "$ROOT" && git ls-files '*.cpp' '*.h' 2>/dev/null || true)
 if [ ${#sources[@]} -gt 0 ]; then
   (cd "$ROOT" && clang-format --dry-run --Werror "${sources[@]}")
 fi
 
-echo "== the game opens no process"
+phase "the game opens no process"
 # Fonts come through fontconfig's library, pictures and sounds through their readers: nothing in
 # the game runs a command, so nothing from outside can become one.
 if (cd "$ROOT" && grep -rnE '\b(popen|system|fork|vfork|exec[lv][pe]*|posix_spawnp?|wordexp)\(' \
@@ -22,12 +22,17 @@ if (cd "$ROOT" && grep -rnE '\b(popen|system|fork|vfork|exec[lv][pe]*|posix_spaw
   exit 1
 fi
 
-echo "== build and test (Release)"
+phase "Release build"
 build "$ROOT/build" -DTRESS_WERROR="$WERROR"
+phase "Release tests (all of them)"
 ctest --test-dir "$ROOT/build" -j "$JOBS" --output-on-failure --timeout 300
 
-echo "== every benchmark once, at the shortest time (a crashing bench fails the run)"
-"$ROOT/build/bench/tress_bench" --benchmark_min_time=0.001 --benchmark_format=console >/dev/null
+phase "every benchmark once, at the shortest time (a crashing bench fails the run)"
+# The 3,000-frame salon run sets its own length (about 3 CPU minutes): its code is the 3-second
+# paced salon run's, which does run here.
+"$ROOT/build/bench/tress_bench" --benchmark_min_time=0.001 --benchmark_format=console \
+  --benchmark_filter='-BM_SalonFramePaced3000' >/dev/null
+phase "browser build"
 
 # On by default in CI (TRESS_WEB_SMOKE=0 skips it), off elsewhere unless TRESS_WEB_SMOKE=1. About
 # 7.5 minutes of CPU (a clean -O2 page build, then about a minute of Chromium), reusing build/tress.
@@ -38,9 +43,11 @@ if [ "$WEB_SMOKE" = 1 ]; then
   bash "$ROOT/scripts/web.sh" smoke
 fi
 
-echo "== build and test (AddressSanitizer + UndefinedBehaviorSanitizer)"
-build "$ROOT/build-sanitize" -DTRESS_WERROR="$WERROR" -DTRESS_SANITIZE=ON -DTRESS_BUILD_BENCH=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo
+phase "sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer)"
+build_sanitize "$ROOT/build-sanitize" -DTRESS_WERROR="$WERROR"
+phase "sanitizer tests (all but the long sessions labelled release_only)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$ROOT/build-sanitize" -j "$JOBS" --output-on-failure --timeout 600
+  ctest --test-dir "$ROOT/build-sanitize" -j "$JOBS" --output-on-failure --timeout 600 -LE release_only
+phase_end
+phase_summary
 echo "tress: all tests passed in both builds in $SECONDS s"
