@@ -11,7 +11,7 @@ PACKAGES=(
   libpng-dev libjpeg62-turbo-dev
   clang-14 googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-sil-andika fonts-quicksand
-  libfontconfig-dev libcli11-dev libutfcpp-dev desktop-file-utils
+  libfontconfig-dev libcli11-dev libutfcpp-dev desktop-file-utils time
 )
 
 # The browser build's tools (scripts/web.sh), installed only when that step runs.
