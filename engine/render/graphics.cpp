@@ -142,6 +142,10 @@ bool Graphics::SaveScreenPng(const std::string& path) {
         Log::Error("[render] could not read the screen for '" + path + "'");
         return false;
     }
+    // The screen shows every pixel opaque, whatever alpha blending left in the buffer (a lamp's
+    // glow leaves 0.27): the file shows what the screen showed.
+    for (Color32& p : pixels)
+        p.a = 255;
     return WritePng(path, w, h, pixels);
 }
 

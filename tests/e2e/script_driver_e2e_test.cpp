@@ -38,6 +38,11 @@ TEST(ScriptDriverE2eTest, TapsByNameTakesScreenshotsAndChecksTheScene) {
     auto shot = ReadPng(dir / "mid.png");
     ASSERT_TRUE(shot) << run.log;
     EXPECT_EQ(shot->width(), 1280);
+    // As the screen shows it: the lamp's soft glow is not see-through in the file.
+    int seeThrough = 0;
+    for (const engine::Color32& p : shot->GetPixels32())
+        seeThrough += p.a != 255;
+    EXPECT_EQ(seeThrough, 0);
     // The salon wall at the top left (its wallpaper a shade lighter in stripes).
     const engine::Color32 wall = shot->GetPixel(20, 780), peach(engine::Color::FromHex("#F6D6C8"));
     EXPECT_TRUE(std::abs(wall.r - peach.r) <= 20 && std::abs(wall.g - peach.g) <= 20 &&
