@@ -89,10 +89,7 @@ GameObject* BuildShaveParticle() {
 void RegisterScissorsResources() {
     if (!engine::Resources::Exists("Particles/ShaveParticle"))
         engine::Resources::RegisterPrefab("Particles/ShaveParticle", BuildShaveParticle);
-    static bool folderAdded = false;
-    if (!folderAdded && !engine::InstalledData::Folder().empty())
-        engine::Resources::AddSearchFolder(engine::InstalledData::Folder());
-    folderAdded = true;
+    engine::Resources::AddSearchFolder(engine::InstalledData::Folder());
 }
 
 void AddScissorsObjects() {

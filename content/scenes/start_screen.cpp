@@ -244,10 +244,7 @@ void BuildStartScreen() {
 
 void RegisterStartScreen() {
     // The portraits' haircuts are data files.
-    static bool folderAdded = false;
-    if (!folderAdded && !engine::InstalledData::Folder().empty())
-        engine::Resources::AddSearchFolder(engine::InstalledData::Folder());
-    folderAdded = true;
+    engine::Resources::AddSearchFolder(engine::InstalledData::Folder());
     RegisterCharacters();
     RegisterStreetObjects();
     engine::SceneManager::Register(kStartScreenName, [] { BuildStartScreen(); });

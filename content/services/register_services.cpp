@@ -42,10 +42,7 @@ void RegisterServices() {
     Resources::RegisterMaker<engine::Font>("Fonts/Andika", [] { return engine::Font::Default(); });
     Resources::RegisterMaker<game::PlatformSettingsMultiplexer>(
         game::PlatformSettingsMultiplexer::kResourcePath, MakeMultiplexer);
-    static bool folderAdded = false;
-    if (!folderAdded && !engine::InstalledData::Folder().empty())
-        Resources::AddSearchFolder(engine::InstalledData::Folder());
-    folderAdded = true;
+    Resources::AddSearchFolder(engine::InstalledData::Folder());
 }
 
 }  // namespace content

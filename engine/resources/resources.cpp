@@ -1,5 +1,6 @@
 #include "engine/resources/resources.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/log.h"
@@ -79,7 +80,10 @@ void Resources::RegisterPrefab(std::string path, std::function<GameObject*()> bu
 }
 
 void Resources::AddSearchFolder(std::string folder) {
-    SearchFolders().push_back(std::move(folder));
+    auto& folders = SearchFolders();
+    if (folder.empty() || std::find(folders.begin(), folders.end(), folder) != folders.end())
+        return;
+    folders.push_back(std::move(folder));
 }
 
 void Resources::ClearSearchFolders() {

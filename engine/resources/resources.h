@@ -54,8 +54,9 @@ public:
     }
     static void RegisterPrefab(std::string path, std::function<GameObject*()> build);
 
-    // Folders searched for data files; Load<TextAsset>("HairCuts/pako1") tries the path as it
-    // is and with .txt, .bytes and .json.
+    // Folders searched for data files, in the order added; Load<TextAsset>("HairCuts/pako1")
+    // tries the path as it is and with .txt, .bytes and .json. Adding a folder already searched
+    // (or "") changes nothing, so every registration may ask for the folder it needs.
     static void AddSearchFolder(std::string folder);
     static void ClearSearchFolders();
 
