@@ -21,22 +21,11 @@ std::string TempPath(const std::string& path) {
     return path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
 }
 
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += std::size_t(n);
-    }
-    return true;
-}
-
 // Writes the bytes to a new file and flushes them to the disk; false with errno set.
 bool WriteFlushed(const std::string& temp, std::span<const std::uint8_t> bytes) {
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = DurableFile::WriteAll(fd, bytes) && ::fsync(fd) == 0;
     if (!ok && errno == 0) errno = ENOSPC;  // a write of 0 bytes sets nothing
     const int err = errno;
     ok = ::close(fd) == 0 && ok;
@@ -75,6 +64,17 @@ bool DurableFile::Replace(const std::string& path, std::span<const std::uint8_t>
         return false;
     }
     SyncFolder(std::filesystem::path(path).parent_path());
+    return true;
+}
+
+bool DurableFile::WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += std::size_t(n);
+    }
     return true;
 }
 

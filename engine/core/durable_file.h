@@ -17,6 +17,10 @@ public:
     static bool Replace(const std::string& path, std::span<const std::uint8_t> bytes,
                         std::string_view module);
     static bool Replace(const std::string& path, std::string_view text, std::string_view module);
+
+    // Writes every byte to the open descriptor, through short writes and interrupts; false with
+    // errno set (or left 0 when the file takes no more bytes).
+    static bool WriteAll(int fd, std::span<const std::uint8_t> bytes);
 };
 
 }  // namespace engine

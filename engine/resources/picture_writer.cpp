@@ -11,6 +11,8 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/core/durable_file.h"
+
 namespace engine {
 
 namespace {
@@ -46,17 +48,6 @@ bool EncodeInto(PngOutput& out, png_structp png, png_infop info, int width, int 
     png_write_info(png, info);
     png_write_image(png, const_cast<png_bytepp>(out.rows.get()));
     png_write_end(png, nullptr);
-    return true;
-}
-
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += std::size_t(n);
-    }
     return true;
 }
 
@@ -109,7 +100,7 @@ PictureWriteResult PictureWriter::WriteNewFile(const std::string& folder,
             result.error = "cannot create " + path + ": " + std::strerror(errno);
             return result;
         }
-        const bool written = WriteAll(fd, bytes);
+        const bool written = DurableFile::WriteAll(fd, bytes);
         const int writeErrno = errno;
         const bool closed = ::close(fd) == 0;
         if (!written || !closed) {

@@ -30,9 +30,7 @@ public:
 protected:
     // Whether a finger that went down on the button and comes up on it selects it; a subclass
     // may ask more of the gesture (a tap that barely moved).
-    virtual bool IsSelection(engine::Vector2 downPos, engine::Vector2 upPos) const {
-        (void)downPos;
-        (void)upPos;
+    virtual bool IsSelection(engine::Vector2 /*downPos*/, engine::Vector2 /*upPos*/) const {
         return true;
     }
 
