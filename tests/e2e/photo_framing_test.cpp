@@ -22,6 +22,7 @@
 #include "game/salon/hair.h"
 #include "game/salon/shared_game_state.h"
 #include "game/tools/tools_table.h"
+#include "tests/e2e/screen_box.h"
 
 namespace {
 
@@ -29,25 +30,8 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 
-struct ScreenSize {
-    int width, height;
-};
-const ScreenSize kScreens[] = {{1280, 800}, {1024, 768}, {1920, 1080}, {2340, 1080}};
-
-// A box in the photo's pixels.
-struct Box {
-    Vector2 lo{1e9f}, hi{-1e9f};
-    void Add(const engine::Camera& photo, Vector3 world) {
-        const Vector3 s = photo.WorldToScreenPoint(world);
-        lo = glm::min(lo, Vector2(s));
-        hi = glm::max(hi, Vector2(s));
-    }
-    void AddBounds(const engine::Camera& photo, const engine::Bounds& b) {
-        for (int i = 0; i < 8; ++i)
-            Add(photo, {(i & 1) ? b.max().x : b.min().x, (i & 2) ? b.max().y : b.min().y,
-                        (i & 4) ? b.max().z : b.min().z});
-    }
-};
+using tress_e2e::ScreenBox;
+using tress_e2e::ScreenSize;
 
 class PhotoFramingTest : public ::testing::TestWithParam<std::tuple<ScreenSize, std::string_view>> {
 protected:
@@ -91,13 +75,13 @@ TEST_P(PhotoFramingTest, TheGrownHairIsBigAndWholeOnTheBackdrop) {
         EXPECT_EQ(print->transform()->position(), engine::Camera::main()->transform()->position());
 
         // Every ribbon, edges and all, inside the photo with backdrop round it.
-        Box hair, ribbons;
+        ScreenBox hair{.camera = photo}, ribbons{.camera = photo};
         for (auto* skinned : engine::FindObjectsOfType<engine::SkinnedMeshRenderer>()) {
             const auto& v = skinned->skinnedMesh().vertices;
             for (std::size_t i = 0; i + 1 < v.size(); i += 2) {
-                ribbons.Add(*photo, v[i]);
-                ribbons.Add(*photo, v[i + 1]);
-                hair.Add(*photo, 0.5f * (v[i] + v[i + 1]));
+                ribbons.Add(v[i]);
+                ribbons.Add(v[i + 1]);
+                hair.Add(0.5f * (v[i] + v[i + 1]));
             }
         }
         const float margin = 0.01f * w;
@@ -110,17 +94,17 @@ TEST_P(PhotoFramingTest, TheGrownHairIsBigAndWholeOnTheBackdrop) {
         // the widest hair fills, sets its height), not crammed in.
         engine::Transform* head = holder->character->transform()->FindDeep("head");
         for (auto* r : head->gameObject()->GetComponentsInChildren<engine::MeshRenderer>())
-            hair.AddBounds(*photo, r->bounds());
+            hair.AddBounds(r->bounds());
         const float fraction = (hair.hi.y - hair.lo.y) / h;
         EXPECT_GE(fraction, 0.38f);
         EXPECT_LE(fraction, 0.8f);
         EXPECT_NEAR(0.5f * (hair.lo.x + hair.hi.x), 0.5f * w, 0.05f * w) << "centred";
 
         // The wallpaper lies behind all of the photo.
-        Box wallpaper;
-        wallpaper.AddBounds(*photo, GameObject::Find("PhotoBoothWallpaper")
-                                        ->GetComponent<engine::MeshRenderer>()
-                                        ->bounds());
+        ScreenBox wallpaper{.camera = photo};
+        wallpaper.AddBounds(GameObject::Find("PhotoBoothWallpaper")
+                                ->GetComponent<engine::MeshRenderer>()
+                                ->bounds());
         EXPECT_TRUE(wallpaper.lo.x <= 0.0f && wallpaper.lo.y <= 0.0f && wallpaper.hi.x >= w &&
                     wallpaper.hi.y >= h)
             << "backdrop from (" << wallpaper.lo.x << ", " << wallpaper.lo.y << ") to ("
@@ -129,7 +113,7 @@ TEST_P(PhotoFramingTest, TheGrownHairIsBigAndWholeOnTheBackdrop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreensAndCast, PhotoFramingTest,
-                         ::testing::Combine(::testing::ValuesIn(kScreens),
+                         ::testing::Combine(::testing::ValuesIn(tress_e2e::kScreenShapes),
                                             ::testing::ValuesIn(content::CharacterNames())),
                          [](const auto& p) {
                              const ScreenSize s = std::get<0>(p.param);

@@ -28,6 +28,7 @@
 #include "game/salon/shared_game_state.h"
 #include "game/tools/tool.h"
 #include "game/tools/tool_group.h"
+#include "tests/e2e/screen_box.h"
 
 namespace {
 
@@ -35,33 +36,12 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 
-struct ScreenSize {
-    int width, height;
-};
-const ScreenSize kScreens[] = {{1280, 800}, {1024, 768}, {1920, 1080}, {2340, 1080}};
-
-// A screen-space box.
-struct Box {
-    Vector2 lo{1e9f}, hi{-1e9f};
-    void Add(Vector3 world) {
-        const Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
-        lo = glm::min(lo, Vector2(s));
-        hi = glm::max(hi, Vector2(s));
-    }
-    void AddBounds(const engine::Bounds& b) {
-        for (int i = 0; i < 8; ++i)
-            Add({(i & 1) ? b.max().x : b.min().x, (i & 2) ? b.max().y : b.min().y,
-                 (i & 4) ? b.max().z : b.min().z});
-    }
-    bool Inside(const Box& outer, float slack = 0.5f) const {
-        return lo.x >= outer.lo.x - slack && lo.y >= outer.lo.y - slack &&
-               hi.x <= outer.hi.x + slack && hi.y <= outer.hi.y + slack;
-    }
-};
+using tress_e2e::ScreenBox;
+using tress_e2e::ScreenSize;
 
 // The head's drawn parts and its hair, on screen.
-Box HeadAndHair(game::CharacterHolder& holder) {
-    Box box;
+ScreenBox HeadAndHair(game::CharacterHolder& holder) {
+    ScreenBox box;
     engine::Transform* head = holder.character->transform()->FindDeep("head");
     for (auto* r : head->gameObject()->GetComponentsInChildren<engine::MeshRenderer>())
         box.AddBounds(r->bounds());
@@ -95,12 +75,12 @@ TEST_P(SalonFramingTest, HairIsBigAndOnScreenAndEveryToolFits) {
     harness.StepSeconds(3.0f);  // entered and settled
     auto* holder = GameObject::Find("SetupScene")->GetComponent<game::CharacterHolder>();
     ASSERT_NE(holder, nullptr);
-    const Box screen{{0.0f, 0.0f}, {float(size.width), float(size.height)}};
+    const ScreenBox screen{{0.0f, 0.0f}, {float(size.width), float(size.height)}};
 
-    Box area, strip;
+    ScreenBox area, strip;
     strip.AddBounds(GameObject::Find("TableStrip")->GetComponent<engine::BoxCollider>()->bounds());
     // The hero: head and hair above the table over 40 % of the screen's height, all on screen.
-    Box hair = HeadAndHair(*holder);
+    ScreenBox hair = HeadAndHair(*holder);
     hair.lo.y = std::max(hair.lo.y, strip.hi.y);  // long hair falls on behind the table
     const float fraction = (hair.hi.y - hair.lo.y) / float(size.height);
     EXPECT_GE(fraction, 0.40f) << name;
@@ -111,7 +91,7 @@ TEST_P(SalonFramingTest, HairIsBigAndOnScreenAndEveryToolFits) {
     // The tool area covers the head and hair and stops above the table strip.
     area.AddBounds(
         GameObject::Find("UseToolCollider")->GetComponent<engine::BoxCollider>()->bounds());
-    Box headOnly;
+    ScreenBox headOnly;
     headOnly.AddBounds(
         GameObject::Find("HeadCollider")->GetComponent<engine::BoxCollider>()->bounds());
     EXPECT_TRUE(headOnly.Inside(area)) << name;
@@ -132,7 +112,7 @@ TEST_P(SalonFramingTest, HairIsBigAndOnScreenAndEveryToolFits) {
          GameObject::Find("ToolsTable")->GetComponentsInChildren<game::ToolGroup>(true)) {
         rig->transform()->SetPosition({group->cameraPosition, rest.y, rest.z});
         for (auto* tool : group->gameObject()->GetComponentsInChildren<game::Tool>(true)) {
-            Box target;
+            ScreenBox target;
             target.AddBounds(tool->GetComponent<engine::BoxCollider>()->bounds());
             EXPECT_TRUE(target.Inside(screen)) << name << " " << tool->gameObject()->name();
             EXPECT_LE(target.hi.y, strip.hi.y + 0.5f) << tool->gameObject()->name();
@@ -143,7 +123,7 @@ TEST_P(SalonFramingTest, HairIsBigAndOnScreenAndEveryToolFits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreensAndCast, SalonFramingTest,
-                         ::testing::Combine(::testing::ValuesIn(kScreens),
+                         ::testing::Combine(::testing::ValuesIn(tress_e2e::kScreenShapes),
                                             ::testing::ValuesIn(content::CharacterNames())),
                          [](const auto& p) {
                              const ScreenSize s = std::get<0>(p.param);

@@ -14,14 +14,13 @@
 #include "engine/scene/scene.h"
 #include "game/salon/shared_game_state.h"
 #include "game/tools/tool_group.h"
+#include "tests/e2e/screen_box.h"
 
 namespace {
 
 using engine::GameObject;
 
-struct ScreenSize {
-    int width, height;
-};
+using tress_e2e::ScreenSize;
 
 class ToolsTablePagesTest : public ::testing::TestWithParam<ScreenSize> {
 protected:
