@@ -11,6 +11,8 @@
 #include <chrono>
 #include <vector>
 
+#include "content/hair/hair_atlas.h"
+#include "content/hair/hair_ribbon_fit.h"
 #include "content/scenes/salon_scene.h"
 #include "content/sounds/register_sounds.h"
 #include "engine/platform/display.h"
@@ -132,5 +134,35 @@ void BM_HairRibbonFitAlternating(benchmark::State& state) {
     engine::Display::Close();
 }
 BENCHMARK(BM_HairRibbonFitAlternating)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// Measuring the atlas happens once, when its texture is made at start-up.
+void BM_HairRibbonFitMeasure(benchmark::State& state) {
+    const content::HairAtlas atlas = content::HairAtlas::Make();
+    std::vector<game::RibbonExtent> fit;
+    for (auto _ : state) {
+        fit = content::HairRibbonFit::Measure(atlas, 18);
+        benchmark::DoNotOptimize(fit.data());
+    }
+    // The share of a full-width ribbon's area a fitted one keeps: every segment is a trapezoid
+    // in the cell, between its two points' extents.
+    auto kept = [&](int frame) {
+        double area = 0;
+        for (int k = 0; k + 1 < 18; ++k) {
+            const auto& a = fit[std::size_t(frame * 18 + k)];
+            const auto& b = fit[std::size_t(frame * 18 + k + 1)];
+            area += 0.5 * double((a.right - a.left) + (b.right - b.left));
+        }
+        return 100.0 * area / 17.0;
+    };
+    double all = 0;
+    for (int f = 0; f < game::RibbonFit::kFrameCount; ++f)
+        all += kept(f);
+    state.counters["kept_pct_frame6"] = kept(6);
+    state.counters["kept_pct_frame0"] = kept(0);
+    state.counters["kept_pct_frame63"] = kept(63);
+    state.counters["kept_pct_frame127"] = kept(127);
+    state.counters["kept_pct_all_frames"] = all / game::RibbonFit::kFrameCount;
+}
+BENCHMARK(BM_HairRibbonFitMeasure)->Unit(benchmark::kMillisecond);
 
 }  // namespace
