@@ -16,21 +16,30 @@ struct RowSpan {
     bool outsideLeft = false, outsideRight = false;
 };
 
+// Only the rows the curl and frizz cells use, and the one below them, are measured. Each row of
+// a cell is scanned in from both sides, which stops at the strand: most of it is never read.
 std::vector<RowSpan> MeasureRows(const HairAtlas& atlas) {
     const int w = HairAtlas::kCellWidth;
+    const int firstRow = std::max(atlas.height - 4 * HairAtlas::kCellHeight - 3, 0);
     std::vector<RowSpan> rows(std::size_t(atlas.height * kCells));
-    for (int y = 0; y < atlas.height; ++y)
-        for (int x = 0; x < atlas.width; ++x) {
-            if (atlas.At(x, y).a == 0) continue;
-            const int cell = x / w, inside = x % w;
+    for (int y = firstRow; y < atlas.height; ++y) {
+        const engine::Color32* line = &atlas.pixels[std::size_t(y * atlas.width)];
+        for (int cell = 0; cell < kCells; ++cell) {
+            const engine::Color32* texels = line + cell * w;
             RowSpan& span = rows[std::size_t(y * kCells + cell)];
-            span.left = std::min(span.left, inside);
-            span.right = std::max(span.right, inside);
-            if (inside == w - 1 && cell + 1 < kCells)
+            int left = 0;
+            while (left < w && texels[left].a == 0)
+                ++left;
+            if (left == w) continue;
+            int right = w - 1;
+            while (texels[right].a == 0)
+                --right;
+            span.left = left, span.right = right;
+            if (left == 0 && cell > 0) rows[std::size_t(y * kCells + cell - 1)].outsideRight = true;
+            if (right == w - 1 && cell + 1 < kCells)
                 rows[std::size_t(y * kCells + cell + 1)].outsideLeft = true;
-            if (inside == 0 && cell > 0)
-                rows[std::size_t(y * kCells + cell - 1)].outsideRight = true;
         }
+    }
     return rows;
 }
 
