@@ -146,19 +146,25 @@ void PrintDrawBreakdown(engine::HeadlessHarness& harness) {
     }
 }
 
-// TRESS_SKIP_DRAWS=a,b: switches off the renderers whose object or material has one of these
-// names, to see what a part of the picture costs.
-void SkipDraws() {
-    const char* list = std::getenv("TRESS_SKIP_DRAWS");
-    if (!list || !*list) return;
+// The renderers whose object or material has one of the comma-separated names.
+std::vector<engine::Renderer*> RenderersNamed(const char* list) {
     const std::string names = std::string(",") + list + ",";
-    std::vector<engine::Renderer*> off;
+    std::vector<engine::Renderer*> found;
     for (engine::Renderer* r : engine::Renderer::all()) {
         const std::string object = "," + r->gameObject()->name() + ",";
         const std::string material = r->material ? "," + r->material->name + "," : ",,";
         if (names.find(object) != std::string::npos || names.find(material) != std::string::npos)
-            off.push_back(r);
+            found.push_back(r);
     }
+    return found;
+}
+
+// TRESS_SKIP_DRAWS=a,b: switches off those renderers for the whole run, to see the picture and
+// the frame without them.
+void SkipDraws() {
+    const char* list = std::getenv("TRESS_SKIP_DRAWS");
+    if (!list || !*list) return;
+    const std::vector<engine::Renderer*> off = RenderersNamed(list);
     for (engine::Renderer* r : off)
         r->SetEnabled(false);
     std::printf("skipping %zu draws\n", off.size());
@@ -190,6 +196,13 @@ void BM_SalonFramePaced(benchmark::State& state) {
     // CPU time of every thread (the rasteriser's too) per frame: steadier than wall time on a
     // loaded machine, and what the frame costs a phone's battery.
     state.counters["cpu_ms_per_frame"] = (ProcessCpuMs() - cpuBefore) / frames;
+    // TRESS_FRAME_TIMES=FILE: every frame's time in order, one a line, to look for a pattern in
+    // the slow ones.
+    if (const char* file = std::getenv("TRESS_FRAME_TIMES"); file && *file) {
+        std::ofstream out(file);
+        for (double ms : frameMs)
+            out << ms << '\n';
+    }
     if (!frameMs.empty()) {
         std::sort(frameMs.begin(), frameMs.end());
         state.counters["worst_ms"] = frameMs.back();
@@ -200,6 +213,54 @@ void BM_SalonFramePaced(benchmark::State& state) {
     state.counters["height"] = engine::Screen::height();
     CloseSalon();
 }
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// TRESS_PRICE_OF=a,b: what those renderers cost, measured in one process by switching them off
+// and on every ten frames (two to let the frames in flight drain, eight timed). The machine's
+// speed drifts by a fifth within minutes, so two separate runs cannot price a part of a few
+// per cent; blocks side by side can. Reports the median block of each, per frame.
+void BM_SalonFramePriceOf(benchmark::State& state) {
+    const char* list = std::getenv("TRESS_PRICE_OF");
+    if (!list || !*list) {
+        for (auto _ : state) {
+        }
+        state.SetLabel("set TRESS_PRICE_OF=name,... to price those renderers");
+        return;
+    }
+    engine::HeadlessHarness harness;
+    if (!OpenSalon(state)) return;
+    harness.Step(kSettleFrames);
+    const std::vector<engine::Renderer*> priced = RenderersNamed(list);
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> wallMs[2], cpuMs[2];
+    bool without = false;
+    for (auto _ : state) {
+        for (engine::Renderer* r : priced)
+            r->SetEnabled(!without);
+        harness.Step(2);
+        const double cpuBefore = ProcessCpuMs();
+        const auto before = Clock::now();
+        harness.Step(8);
+        wallMs[without].push_back(
+            std::chrono::duration<double, std::milli>(Clock::now() - before).count() / 8.0);
+        cpuMs[without].push_back((ProcessCpuMs() - cpuBefore) / 8.0);
+        without = !without;
+    }
+    for (engine::Renderer* r : priced)
+        r->SetEnabled(true);
+    state.counters["renderers"] = double(priced.size());
+    state.counters["with_ms"] = Median(wallMs[0]);
+    state.counters["without_ms"] = Median(wallMs[1]);
+    state.counters["with_cpu_ms"] = Median(cpuMs[0]);
+    state.counters["without_cpu_ms"] = Median(cpuMs[1]);
+    CloseSalon();
+}
+BENCHMARK(BM_SalonFramePriceOf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);
+
 BENCHMARK(BM_SalonFramePaced)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 // The long run: 3,000 frames for the worst frame and the 99th percentile.
 BENCHMARK(BM_SalonFramePaced)

@@ -83,12 +83,15 @@ public:
 
 private:
     void FillFan(std::span<const engine::Vector2> outline, Fill fill, float z);
+    // Triangles for the convex outline of n vertices from `first` on.
+    void FillConvex(std::uint32_t first, std::uint32_t n);
     void RimBand(std::span<const engine::Vector2> outline, std::span<const engine::Vector2> grown,
                  const Rim& rim, float z);
     std::uint32_t AddVertex(engine::Vector2 p, float z, engine::Color32 c);
     engine::Color32 Shade(const Fill& fill, float y, float yTop, float yBottom) const;
 
     engine::Mesh mesh_;
+    std::vector<std::uint32_t> ring_;  // FillConvex's corners still to cut
 };
 
 }  // namespace content

@@ -37,17 +37,32 @@ void Mesh::RecalculateNormals() {
     MarkChanged();
 }
 
-void Mesh::RecalculateBounds() {
-    if (vertices.empty()) {
-        bounds = Bounds();
-        return;
-    }
+namespace {
+
+Bounds BoundsOf(const std::vector<Vector3>& vertices) {
+    Bounds b;
+    if (vertices.empty()) return b;
     Vector3 lo = vertices[0], hi = vertices[0];
     for (const auto& v : vertices) {
         lo = glm::min(lo, v);
         hi = glm::max(hi, v);
     }
-    bounds.SetMinMax(lo, hi);
+    b.SetMinMax(lo, hi);
+    return b;
+}
+
+}  // namespace
+
+void Mesh::RecalculateBounds() {
+    bounds = BoundsOf(vertices);
+}
+
+const Bounds& Mesh::VertexBounds() const {
+    if (vertexBoundsVersion_ != version_) {
+        vertexBounds_ = BoundsOf(vertices);
+        vertexBoundsVersion_ = version_;
+    }
+    return vertexBounds_;
 }
 
 }  // namespace engine

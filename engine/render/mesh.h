@@ -40,6 +40,9 @@ public:
     void RecalculateBounds();
     // The arrays changed: upload them before the next draw. Allocation-free.
     void MarkChanged() { ++version_; }
+    // The box round the vertices as they were last marked changed; recomputed on the first call
+    // after a change (the renderer culls by it). `bounds` is what a caller set or asked for.
+    const Bounds& VertexBounds() const;
     std::uint64_t version() const { return version_; }
     int vertexCount() const { return int(vertices.size()); }
 
@@ -47,6 +50,8 @@ public:
 
 private:
     std::uint64_t version_ = 1;
+    mutable Bounds vertexBounds_;
+    mutable std::uint64_t vertexBoundsVersion_ = 0;
 };
 
 }  // namespace engine

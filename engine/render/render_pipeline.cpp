@@ -1,6 +1,7 @@
 #include "engine/render/render_pipeline.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "engine/platform/screen.h"
@@ -55,6 +56,25 @@ bool DrawsBefore(const DrawEntry& a, const DrawEntry& b) {
     }
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     return a.order < b.order;
+}
+
+// Whether a box, taken through mvp, lies wholly beyond one side of the view: then none of its
+// triangles can reach the screen. A software rasteriser would still transform and clip each of
+// them, and the tools on the table's other pages alone are thousands.
+bool OutsideView(const Matrix4x4& mvp, const Bounds& box) {
+    const Vector3 lo = box.min(), hi = box.max();
+    int beyond[6] = {};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector4 p = mvp * Vector4(corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y,
+                                        corner & 4 ? hi.z : lo.z, 1.0f);
+        beyond[0] += p.x < -p.w;
+        beyond[1] += p.x > p.w;
+        beyond[2] += p.y < -p.w;
+        beyond[3] += p.y > p.w;
+        beyond[4] += p.z < -p.w;
+        beyond[5] += p.z > p.w;
+    }
+    return std::any_of(std::begin(beyond), std::end(beyond), [](int n) { return n == 8; });
 }
 
 }  // namespace
@@ -112,6 +132,7 @@ void RenderPipeline::RenderCamera(Camera& camera) {
         const Mesh* mesh = r->GetDrawMesh();
         if (!mesh || mesh->triangles.empty() || mesh->vertices.empty()) continue;
         const Matrix4x4 model = r->GetDrawMatrix();
+        if (OutsideView(viewProj * model, mesh->VertexBounds())) continue;
         const Vector3 centre = matrix::MultiplyPoint3x4(model, mesh->bounds.center);
         const float depth = -matrix::MultiplyPoint3x4(view, centre).z;
         list.push_back({mesh, r->material.get(), model, depth, r->sortingOrder, int(i),

@@ -1,7 +1,7 @@
 #pragma once
 // RenderPipeline: the render phase of the frame. Clears the screen, then every enabled camera
 // draws in depth order: opaque renderers first, front to back, then transparent ones back to
-// front. The draw
+// front. Renderers whose mesh lies wholly outside a camera's view are not drawn by it. The draw
 // list is reused, so a steady frame allocates nothing.
 namespace engine {
 

@@ -87,6 +87,51 @@ TEST(ShapeBuilderTest, ShapesFaceTheViewerWithGradientAndRimBehind) {
     }
 }
 
+// A fill's triangles must tile its outline: all facing the viewer and adding up to its area (a
+// missing, doubled or flipped triangle shows as a gap or a hole in the shape).
+TEST(ShapeBuilderTest, FilledOutlinesAreTiledExactly) {
+    const std::vector<Vector2> triangle = {{0, 0}, {1, 0}, {0, 1}};
+    const std::vector<Vector2> square = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const std::vector<Vector2> pentagon = {{0, 0}, {2, 0}, {3, 1}, {1, 2}, {-1, 1}};
+    const std::vector<Vector2> withStraightRun = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}};
+    const std::vector<Vector2> star = {{0, -1}, {0.3f, -0.3f}, {1, 0},  {0.3f, 0.3f},
+                                       {0, 1},  {-0.3f, 0.3f}, {-1, 0}, {-0.3f, -0.3f}};
+    const struct {
+        const char* name;
+        std::vector<Vector2> outline;
+    } cases[] = {
+        {"triangle", triangle},
+        {"square", square},
+        {"pentagon (odd)", pentagon},
+        {"straight run", withStraightRun},
+        {"ellipse", ShapeBuilder::EllipseOutline({0, 0}, {2.0f, 1.0f})},
+        {"capsule", ShapeBuilder::CapsuleOutline({0, -1}, {0, 1}, 0.5f)},
+        {"rounded rect", ShapeBuilder::RoundedRectOutline({0, 0}, {3, 2}, 0.4f)},
+        {"star (not convex)", star},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShapeBuilder b;
+        b.Polygon(c.outline, Fill(kTop), 0.0f);
+        auto mesh = b.Finish(c.name);
+        double area = 0.0;
+        for (std::size_t i = 0; i < c.outline.size(); ++i) {
+            const Vector2 p = c.outline[i], q = c.outline[(i + 1) % c.outline.size()];
+            area += 0.5 * (double(p.x) * q.y - double(q.x) * p.y);
+        }
+        double tiled = 0.0;
+        for (std::size_t i = 0; i < mesh->triangles.size(); i += 3) {
+            const auto& a = mesh->vertices[mesh->triangles[i]];
+            const auto& p = mesh->vertices[mesh->triangles[i + 1]];
+            const auto& q = mesh->vertices[mesh->triangles[i + 2]];
+            const double twice = glm::cross(p - a, q - a).z;
+            EXPECT_GE(twice, -1e-6) << "triangle " << i / 3 << " faces away";
+            tiled += 0.5 * twice;
+        }
+        EXPECT_NEAR(tiled, area, 1e-4 * area);
+    }
+}
+
 TEST(ShapeBuilderTest, GrowPushesAnOutlineOutwardWhicheverWayItWinds) {
     std::vector<Vector2> square = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     for (bool reversed : {false, true}) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/render_backend.h"
+#include "engine/render/render_pipeline.h"
 #include "gl_fixture.h"
 
 namespace {
@@ -86,6 +87,29 @@ TEST_F(MeshDrawingTest, CullingMaskHidesOtherLayers) {
     EXPECT_TRUE(Near(Pixel(80, 60), Color32(0, 0, 0, 255))) << Pixel(80, 60);
     hidden->gameObject()->SetLayer(0);
     harness_->Step();
+    EXPECT_TRUE(Near(Pixel(80, 60), Color32(255, 255, 255, 255))) << Pixel(80, 60);
+}
+
+// Meshes wholly outside the view are not drawn; one reaching in a little is, and a mesh whose
+// vertices move into the view is drawn from the frame it is marked changed (its stored bounds
+// left stale on purpose, as a ribbon rewritten in place leaves them).
+TEST_F(MeshDrawingTest, MeshesOutsideTheViewAreNotDrawn) {
+    MakeCamera();                                          // sees x in [-4/3, 4/3], y in [-1, 1]
+    MakeQuad(5, -1, 7, 1, 0, Color32(255, 0, 0, 255));     // right of the view
+    MakeQuad(-1, 3, 1, 4, 0, Color32(255, 0, 0, 255));     // above it
+    MakeQuad(-1, -1, 1, 1, 20, Color32(255, 0, 0, 255));   // behind the camera
+    MakeQuad(1.3f, -1, 3, 1, 0, Color32(0, 255, 0, 255));  // reaching in at the edge
+    auto* moving = MakeQuad(-7, -1, -5, 1, 1, Color32(255, 255, 255, 255));  // left of it
+    harness_->Step();
+    EXPECT_EQ(engine::RenderPipeline::lastDrawCount(), 1);
+    EXPECT_TRUE(Near(Pixel(159, 60), Color32(0, 255, 0, 255))) << Pixel(159, 60);
+
+    auto mesh = moving->GetComponent<engine::MeshFilter>()->mesh;
+    for (auto& v : mesh->vertices)
+        v.x += 6.0f;  // now -1 .. 1, in the middle
+    mesh->MarkChanged();
+    harness_->Step();
+    EXPECT_EQ(engine::RenderPipeline::lastDrawCount(), 2);
     EXPECT_TRUE(Near(Pixel(80, 60), Color32(255, 255, 255, 255))) << Pixel(80, 60);
 }
 
