@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "content/hair/hair_atlas.h"
+#include "content/hair/hair_ribbon_fit.h"
 #include "engine/resources/resources.h"
+#include "game/salon/shared_game_state.h"
 
 namespace content {
 
@@ -18,6 +20,8 @@ void HairMaterial::Register() {
 
 std::shared_ptr<engine::Texture2D> HairMaterial::MakeAtlasTexture() {
     const HairAtlas atlas = HairAtlas::TakePrepared();
+    // The ribbons narrow to what this atlas draws; they read the table whenever a frame is set.
+    HairRibbonFit::FillShared(atlas, game::SharedGameState::Instance().numberOfPointsPerHair);
     auto texture = std::make_shared<engine::Texture2D>(atlas.width, atlas.height);
     texture->name = "HairAtlas";
     texture->filterMode = engine::FilterMode::Bilinear;

@@ -16,7 +16,8 @@ public:
 
     // Registers the material and the atlas texture with the resources.
     static void Register();
-    // A new atlas texture (bilinear, clamped) and a new material showing it.
+    // A new atlas texture (bilinear, clamped) and a new material showing it; making the atlas
+    // also fills the ribbons' fit table (RibbonFit) from it.
     static std::shared_ptr<engine::Texture2D> MakeAtlasTexture();
     static std::shared_ptr<engine::Material> Make(std::shared_ptr<engine::Texture2D> atlas);
 };

@@ -6,6 +6,7 @@
 
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
+#include "game/salon/ribbon_fit.h"
 #include "game/salon/shared_game_state.h"
 
 namespace game {
@@ -18,6 +19,7 @@ CustomLineRenderer::CustomLineRenderer()
     : m_Mesh(std::make_shared<engine::Mesh>()),
       vertexCount(SharedGameState::Instance().numberOfPointsPerHair) {
     m_Points.resize(std::size_t(vertexCount));
+    m_Across.assign(std::size_t(vertexCount), Vector2(-1.0f, 1.0f));
     textureDy = kCellHeight / float(vertexCount - 1);
 }
 
@@ -89,40 +91,64 @@ void CustomLineRenderer::UpdateMesh() {
     const int n = vertexCount;
     const CustomLineVertex* points = m_Points.data();
     Vector3* out = vertices().data() + indexOffset;
+    const Vector2* across = m_Across.data();
     Vector2 mPrev(0.0f), mk(0.0f);
     for (int k = 0; k < n - 1; ++k) {
         const Vector3& pk = points[k].position;
         const Vector3& next = points[k + 1].position;
         mk = unit(next.y - pk.y, pk.x - next.x);
         const Vector2 side = unit(mPrev.x + mk.x, mPrev.y + mk.y) * width;
-        const Vector3 offset(side, 0.0f);
-        out[2 * k] = pk - offset;
-        out[2 * k + 1] = pk + offset;
+        out[2 * k] = pk + Vector3(side * across[k].x, 0.0f);
+        out[2 * k + 1] = pk + Vector3(side * across[k].y, 0.0f);
         mPrev = mk;
     }
     // The last point takes its own segment's side, which is the last mk.
     const Vector3& last = points[n - 1].position;
-    const Vector3 offset(mk * width, 0.0f);
-    out[2 * n - 2] = last - offset;
-    out[2 * n - 1] = last + offset;
+    const Vector2 side = mk * width;
+    out[2 * n - 2] = last + Vector3(side * across[n - 1].x, 0.0f);
+    out[2 * n - 1] = last + Vector3(side * across[n - 1].y, 0.0f);
+}
+
+void CustomLineRenderer::SetAcross(int point, Vector2 across, bool& moved) {
+    Vector2& at = m_Across[std::size_t(point)];
+    moved = moved || at != across;
+    at = across;
 }
 
 void CustomLineRenderer::updateCurls() {
     const int column = index % 32;
     const int row = (index / 32) % 8;
     const float left = float(column) * kCellWidth;
-    const float right = float(column + 1) * kCellWidth;
     // Rows count from the top; the root sits at the bottom of its cell.
     const float bottom = 1.0f - kCellHeight - kCellHeight * float(row);
     Vector2* out = uv().data() + indexOffset;
+    const RibbonFit& fit = RibbonFit::Shared();
+    bool moved = false;
     for (int i = 0; i < vertexCount; ++i) {
         const float v = bottom + textureDy * float(i);
-        out[2 * i] = Vector2(flipped ? left : right, v);
-        out[2 * i + 1] = Vector2(flipped ? right : left, v);
+        // Texture u runs from the cell's left edge on the plus side to its right edge on the
+        // minus side (the other way round when flipped); a fitted vertex sits where its u was.
+        const RibbonExtent e = fit.At(index, i, vertexCount);
+        const float uLeft = left + e.left * kCellWidth, uRight = left + e.right * kCellWidth;
+        const float plusOfLeft = 1.0f - 2.0f * e.left, plusOfRight = 1.0f - 2.0f * e.right;
+        if (flipped) {
+            out[2 * i] = Vector2(uLeft, v);
+            out[2 * i + 1] = Vector2(uRight, v);
+            SetAcross(i, Vector2(-plusOfLeft, -plusOfRight), moved);
+        } else {
+            out[2 * i] = Vector2(uRight, v);
+            out[2 * i + 1] = Vector2(uLeft, v);
+            SetAcross(i, Vector2(plusOfRight, plusOfLeft), moved);
+        }
     }
+    if (moved) UpdateMesh();
 }
 
 void CustomLineRenderer::SetShavedFrame(int frame) {
+    bool moved = false;
+    for (int i = 0; i < vertexCount; ++i)
+        SetAcross(i, Vector2(-1.0f, 1.0f), moved);
+    if (moved) UpdateMesh();
     Vector2* out = uv().data() + indexOffset;
     if (isInvisible) {
         for (int v = 0; v < 2 * vertexCount; ++v)

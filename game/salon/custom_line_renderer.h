@@ -48,9 +48,12 @@ public:
                   int lastIndex);
     // Recomputes this strand's vertex positions from its points. Allocation-free.
     void UpdateMesh();
-    // Texture coordinates for curl/frizz frame `index`. Allocation-free.
+    // Texture coordinates for curl/frizz frame `index`, each point's pair narrowed to the part of
+    // the cell the frame draws in (RibbonFit); when that changes the vertices follow at once, so
+    // every texel stays where it was on screen. Allocation-free.
     void updateCurls();
-    // Texture coordinates for a stubble frame, or the transparent texel when isInvisible.
+    // Texture coordinates for a stubble frame, or the transparent texel when isInvisible. Both
+    // span the whole cell. Allocation-free.
     void SetShavedFrame(int frame);
 
     // After merging: write into `merged` (whose arrays the holder shares) from vertex
@@ -76,8 +79,13 @@ public:
     float textureDy = 0.0f;    // 0.125 / (n - 1): texture step per point
     int vertexCount = 0;       // n, numberOfPointsPerHair when made
     bool isInvisible = false;  // shaved off completely: samples the transparent texel
+    // Per point, where vertices 2k and 2k+1 sit across the ribbon, in half-widths from the point:
+    // (-1, +1) spans the whole cell; a fitted frame moves them in to match its texture coordinates.
+    std::vector<engine::Vector2> m_Across;
 
 protected:
+    // Sets the across factors and, when they moved, the vertices with them.
+    void SetAcross(int point, engine::Vector2 across, bool& moved);
     // Hands the own mesh to the object's mesh filter, so the ribbon draws before merging.
     void Awake() override;
 };

@@ -6,6 +6,7 @@
 #include "engine/platform/headless_harness.h"
 #include "engine/scene/game_object.h"
 #include "game/salon/custom_line_renderer.h"
+#include "game/salon/ribbon_fit.h"
 #include "game/salon/shared_game_state.h"
 
 namespace {
@@ -19,10 +20,12 @@ class CustomLineRendererTest : public ::testing::Test {
 protected:
     CustomLineRendererTest() {
         game::SharedGameState::ResetForTests();
+        game::RibbonFit::Shared().Clear();  // full width unless a test fills it
         line = engine::GameObject::Create("strand")->AddComponent<CustomLineRenderer>();
         line->SetVertexCount(0);
         line->width = 0.05f;
     }
+    ~CustomLineRendererTest() override { game::RibbonFit::Shared().Clear(); }
     void Straight(float step = 0.1f) {
         for (int i = 0; i < line->vertexCount; ++i)
             line->SetPosition(i, Vector3(0.0f, step * float(i), 0.0f));
@@ -181,6 +184,77 @@ TEST_F(CustomLineRendererTest, AfterMergingWritesOnlyItsOwnSliceOfTheSharedMesh)
         EXPECT_EQ(shared->uv[std::size_t(v)] != Vector2(7.0f), mine);
         EXPECT_EQ(shared->colors32[std::size_t(v)] == (Color32{1, 2, 3}), mine);
     }
+}
+
+// A hand-made table: every frame narrows differently at every point, and unevenly on its two
+// sides, so a vertex that takes the wrong side or the wrong point shows.
+void FillUnevenFit(int points) {
+    std::vector<game::RibbonExtent> extents;
+    for (int f = 0; f < game::RibbonFit::kFrameCount; ++f)
+        for (int k = 0; k < points; ++k)
+            extents.push_back({float((k + f) % 9) / 32.0f, 1.0f - float((2 * k + f) % 7) / 32.0f});
+    game::RibbonFit::Shared().Fill(points, std::move(extents));
+}
+
+// A bent strand: the rungs of neighbouring points are not parallel.
+void Bend(CustomLineRenderer& line) {
+    for (int i = 0; i < line.vertexCount; ++i) {
+        const float a = 0.15f * float(i);
+        line.SetPosition(i, Vector3(std::sin(a), 1.0f - std::cos(a), 0.0f) * 0.8f);
+    }
+}
+
+TEST_F(CustomLineRendererTest, AFittedVertexSitsWhereTheFullRibbonShowedItsTexel) {
+    Bend(*line);
+    for (const int frame : {6, 70, 127})
+        for (const bool flipped : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "frame " << frame << " flipped " << flipped);
+            line->index = frame;
+            line->flipped = flipped;
+            game::RibbonFit::Shared().Clear();
+            line->updateCurls();
+            line->UpdateMesh();
+            const std::vector<Vector3> full = line->vertices();
+            const std::vector<Vector2> fullUv = line->uv();
+            FillUnevenFit(line->vertexCount);
+            line->updateCurls();  // moves the vertices itself: no UpdateMesh in between
+            for (int k = 0; k < line->vertexCount; ++k) {
+                const std::size_t a = std::size_t(2 * k), b = a + 1;
+                // Along the full rung from vertex a to b, u runs linearly from its value at a to
+                // its value at b; each fitted vertex must sit at its own u on that line.
+                for (const std::size_t v : {a, b}) {
+                    const float t = (line->uv()[v].x - fullUv[a].x) / (fullUv[b].x - fullUv[a].x);
+                    const Vector3 expected = full[a] + (full[b] - full[a]) * t;
+                    EXPECT_NEAR(glm::distance(line->vertices()[v], expected), 0.0f, 1e-5f) << v;
+                    EXPECT_EQ(line->uv()[v].y, fullUv[v].y);
+                }
+                const game::RibbonExtent e = game::RibbonFit::Shared().At(frame, k, 18);
+                const float cell = float(frame % 32) / 32.0f;
+                EXPECT_FLOAT_EQ(std::min(line->uv()[a].x, line->uv()[b].x), cell + e.left / 32);
+                EXPECT_FLOAT_EQ(std::max(line->uv()[a].x, line->uv()[b].x), cell + e.right / 32);
+            }
+        }
+}
+
+TEST_F(CustomLineRendererTest, StubbleHiddenStrandsAndForeignTablesKeepTheFullWidth) {
+    Bend(*line);
+    line->index = 40;
+    line->updateCurls();
+    line->UpdateMesh();
+    const std::vector<Vector3> full = line->vertices();
+    FillUnevenFit(line->vertexCount);
+    line->updateCurls();
+    ASSERT_NE(line->vertices(), full);
+    for (const bool invisible : {false, true}) {
+        line->isInvisible = invisible;
+        line->SetShavedFrame(4);
+        EXPECT_EQ(line->vertices(), full) << invisible;
+        line->updateCurls();  // back from stubble: narrow again
+        EXPECT_NE(line->vertices(), full) << invisible;
+    }
+    FillUnevenFit(line->vertexCount + 1);  // made for ribbons of another length
+    line->updateCurls();
+    EXPECT_EQ(line->vertices(), full);
 }
 
 }  // namespace
