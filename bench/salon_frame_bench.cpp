@@ -19,11 +19,13 @@
 #include "content/sounds/register_sounds.h"
 #include "engine/platform/display.h"
 #include "engine/platform/headless_harness.h"
+#include "engine/platform/installed_data.h"
 #include "engine/platform/screen.h"
 #include "engine/render/gles3_backend.h"
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture2d.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 
 namespace {
@@ -37,6 +39,14 @@ bool OpenSalon(benchmark::State& state) {
     options.vsync = false;
     if (!engine::Display::Open(options)) {
         state.SkipWithError("no GL context");
+        return false;
+    }
+    // Without the game's data the salon keeps its template hair: a different picture, so no
+    // figure to compare with (a copied binary finds no data beside it).
+    engine::Resources::AddSearchFolder(engine::InstalledData::Folder());
+    if (!engine::Resources::Load<engine::TextAsset>("HairCuts/pako1")) {
+        state.SkipWithError("no game data: run the bench from its build tree");
+        engine::Display::Close();
         return false;
     }
     content::RegisterSounds();
