@@ -1,14 +1,12 @@
-// The salon at 1280x800 with the real frame pacing, the hair ribbons fitted to their strands and
-// full width in turn, in one process: the machine's speed drifts too much for two runs to compare.
-// Blocks of 2 settling and 8 timed frames alternate between the two; the medians of the blocks'
-// wall time and CPU time (every thread's, the rasteriser's too) per frame are the figures. Also
-// counts covered and written pixels per screen pixel for each. Run it with LP_NUM_THREADS=2 and
-// taskset on two cores.
+// The paced salon with the hair ribbons fitted to their strands and full width in alternating
+// blocks in one process (TRESS_COMPARE_RIBBON_FIT=1; the machine's speed drifts too much for two
+// runs to compare): medians of the blocks' wall and CPU time per frame, and covered and written
+// pixels per screen pixel for each. Run it with LP_NUM_THREADS=2 and taskset on two cores. Also
+// what measuring the atlas costs at start-up and how much of a ribbon the fit keeps.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
-#include <algorithm>
-#include <chrono>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "content/hair/hair_atlas.h"
@@ -24,20 +22,9 @@
 #include "game/salon/character_holder.h"
 #include "game/salon/hair.h"
 #include "game/salon/ribbon_fit.h"
+#include "paced_salon.h"
 
 namespace {
-
-constexpr int kSettleFrames = 200;  // the customer has sat down
-constexpr int kBlocks = 120;        // alternating, so 60 of each
-constexpr int kBlockSettle = 2;
-constexpr int kBlockTimed = 8;
-
-double ProcessCpuMs() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) * 1e-3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
 
 // Every strand rewrites its frame, which places its vertices for the table's state.
 void SetFit(game::CharacterHolder& holder, bool on) {
@@ -47,48 +34,20 @@ void SetFit(game::CharacterHolder& holder, bool on) {
     holder.ReloadData();
 }
 
-// Mean count per screen pixel of one frame drawn in an overdraw counting mode.
-double CountPerPixel(engine::HeadlessHarness& harness, engine::Gles3Backend& gles,
-                     engine::Gles3Backend::Overdraw mode) {
-    engine::Display::SetSwapEnabled(false);
-    gles.SetOverdrawCounting(mode);
-    harness.Step(1);
-    std::vector<engine::Color32> pixels;
-    int w = 0, h = 0;
-    engine::Graphics::ReadScreenPixels(pixels, w, h);
-    gles.SetOverdrawCounting(engine::Gles3Backend::Overdraw::Off);
-    engine::Display::SetSwapEnabled(true);
-    double counted = 0;
-    for (const auto& p : pixels)
-        counted += p.r;
-    return counted / double(pixels.empty() ? 1 : pixels.size());
-}
-
-double Median(std::vector<double> v) {
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 void BM_HairRibbonFitAlternating(benchmark::State& state) {
-    engine::HeadlessHarness harness;
-    engine::DisplayOptions options;
-    options.hidden = true;
-    options.vsync = false;
-    if (!engine::Display::Open(options)) {
-        state.SkipWithError("no GL context");
+    if (!std::getenv("TRESS_COMPARE_RIBBON_FIT")) {
+        for (auto _ : state) {
+        }
+        state.SetLabel("set TRESS_COMPARE_RIBBON_FIT=1 to compare fitted and full-width ribbons");
         return;
     }
-    content::RegisterSounds();
-    content::RegisterSalonScene();
-    engine::SceneManager::LoadScene(content::kSalonSceneName);
-    harness.Step(kSettleFrames);
+    engine::HeadlessHarness harness;
+    if (!bench::OpenSalon(state)) return;
+    harness.Step(bench::kSettleFrames);
     auto* holder = engine::FindObjectOfType<game::CharacterHolder>();
-    auto* gles = dynamic_cast<engine::Gles3Backend*>(&engine::Graphics::backend());
-    if (!holder || !gles) {
-        state.SkipWithError("no salon customer or no GLES backend");
-        engine::World::Reset();
-        engine::Display::Close();
+    if (!holder) {
+        state.SkipWithError("no salon customer");
+        bench::CloseSalon();
         return;
     }
     using Overdraw = engine::Gles3Backend::Overdraw;
@@ -96,42 +55,27 @@ void BM_HairRibbonFitAlternating(benchmark::State& state) {
         SetFit(*holder, on);
         const char* which = on ? "fit" : "full";
         state.counters[std::string("fragments_per_pixel_") + which] =
-            CountPerPixel(harness, *gles, Overdraw::Fragments);
+            bench::CountOneFrame(harness, Overdraw::Fragments).perPixel;
         state.counters[std::string("writes_per_pixel_") + which] =
-            CountPerPixel(harness, *gles, Overdraw::Writes);
+            bench::CountOneFrame(harness, Overdraw::Writes).perPixel;
     }
-
-    std::vector<double> wallMs[2], cpuMs[2];
-    using Clock = std::chrono::steady_clock;
-    for (auto _ : state) {
-        for (int block = 0; block < kBlocks; ++block) {
-            const int on = block % 2;
-            SetFit(*holder, on == 1);
-            harness.Step(kBlockSettle);
-            const double cpuBefore = ProcessCpuMs();
-            const auto start = Clock::now();
-            harness.Step(kBlockTimed);
-            const double wall =
-                std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            wallMs[on].push_back(wall / kBlockTimed);
-            cpuMs[on].push_back((ProcessCpuMs() - cpuBefore) / kBlockTimed);
-        }
-    }
-    game::RibbonFit::enabled = true;
-    const double fullMs = Median(wallMs[0]), fitMs = Median(wallMs[1]);
+    bench::BlockTimes times;
+    for (auto _ : state)
+        times = bench::TimeAlternatingBlocks(harness, 120, [&](bool fit) { SetFit(*holder, fit); });
+    SetFit(*holder, true);
+    const double fullMs = bench::Median(times.wallMs[0]), fitMs = bench::Median(times.wallMs[1]);
     state.counters["median_ms_full"] = fullMs;
     state.counters["median_ms_fit"] = fitMs;
-    state.counters["cpu_ms_per_frame_full"] = Median(cpuMs[0]);
-    state.counters["cpu_ms_per_frame_fit"] = Median(cpuMs[1]);
+    state.counters["cpu_ms_per_frame_full"] = bench::Median(times.cpuMs[0]);
+    state.counters["cpu_ms_per_frame_fit"] = bench::Median(times.cpuMs[1]);
     state.counters["fps_full"] = fullMs > 0 ? 1000.0 / fullMs : 0.0;
     state.counters["fps_fit"] = fitMs > 0 ? 1000.0 / fitMs : 0.0;
     // Blocks where the fitted ribbons were faster than the full-width block just before them.
     int faster = 0, pairs = 0;
-    for (std::size_t i = 0; i < wallMs[1].size() && i < wallMs[0].size(); ++i, ++pairs)
-        faster += wallMs[1][i] < wallMs[0][i] ? 1 : 0;
+    for (std::size_t i = 0; i < times.wallMs[1].size() && i < times.wallMs[0].size(); ++i, ++pairs)
+        faster += times.wallMs[1][i] < times.wallMs[0][i] ? 1 : 0;
     state.counters["fit_faster_pct"] = pairs ? 100.0 * faster / pairs : 0.0;
-    engine::World::Reset();
-    engine::Display::Close();
+    bench::CloseSalon();
 }
 BENCHMARK(BM_HairRibbonFitAlternating)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -4,7 +4,6 @@
 // per frame, and how many times each pixel is written (the overdraw counter of the backend).
 // Run it with LP_NUM_THREADS=2 and =4 pinned (taskset) for the figures that matter.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -15,97 +14,19 @@
 #include <vector>
 
 #include "alloc_counter.h"
-#include "content/scenes/salon_scene.h"
-#include "content/sounds/register_sounds.h"
 #include "engine/platform/display.h"
 #include "engine/platform/headless_harness.h"
-#include "engine/platform/installed_data.h"
 #include "engine/platform/screen.h"
 #include "engine/render/gles3_backend.h"
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
-#include "engine/render/texture2d.h"
-#include "engine/resources/resources.h"
-#include "engine/scene/scene.h"
+#include "engine/scene/game_object.h"
+#include "paced_salon.h"
 
+namespace bench {
 namespace {
 
-// By then the customer has walked in and sat down; the frames after are the steady salon.
-constexpr int kSettleFrames = 200;
-
-bool OpenSalon(benchmark::State& state) {
-    engine::DisplayOptions options;
-    options.hidden = true;
-    options.vsync = false;
-    if (!engine::Display::Open(options)) {
-        state.SkipWithError("no GL context");
-        return false;
-    }
-    // Without the game's data the salon keeps its template hair: a different picture, so no
-    // figure to compare with (a copied binary finds no data beside it).
-    engine::Resources::AddSearchFolder(engine::InstalledData::Folder());
-    if (!engine::Resources::Load<engine::TextAsset>("HairCuts/pako1")) {
-        state.SkipWithError("no game data: run the bench from its build tree");
-        engine::Display::Close();
-        return false;
-    }
-    content::RegisterSounds();
-    content::RegisterSalonScene();
-    engine::SceneManager::LoadScene(content::kSalonSceneName);
-    return true;
-}
-
-void CloseSalon() {
-    engine::World::Reset();
-    engine::Display::Close();
-}
-
 using Overdraw = engine::Gles3Backend::Overdraw;
-
-double ProcessCpuMs() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) * 1e-3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
-// Mean count per pixel of one frame drawn in an overdraw counting mode (swap off, so the frame
-// is still there to read), and the share of pixels counted four times or more.
-struct OverdrawCount {
-    double perPixel = 0, heavyPct = 0;
-};
-OverdrawCount CountOneFrame(engine::HeadlessHarness& harness, Overdraw mode,
-                            const char* heatMapPng = nullptr) {
-    auto* gles = dynamic_cast<engine::Gles3Backend*>(&engine::Graphics::backend());
-    if (!gles) return {};
-    engine::Display::SetSwapEnabled(false);
-    gles->SetOverdrawCounting(mode);
-    harness.Step(1);
-    std::vector<engine::Color32> pixels;
-    int w = 0, h = 0;
-    engine::Graphics::ReadScreenPixels(pixels, w, h);
-    gles->SetOverdrawCounting(Overdraw::Off);
-    engine::Display::SetSwapEnabled(true);
-    double counted = 0, heavy = 0;
-    for (const auto& p : pixels) {
-        counted += p.r;
-        if (p.r >= 4) ++heavy;
-    }
-    const double n = double(pixels.empty() ? 1 : pixels.size());
-    // The heat map: brighter = counted more often.
-    if (heatMapPng && *heatMapPng && w > 0 && h > 0) {
-        engine::Texture2D heat(w, h);
-        for (auto& p : pixels) {
-            const int v = std::min(255, p.r * 32);
-            p = engine::Color32(std::uint8_t(v), std::uint8_t(v), std::uint8_t(v / 2), 255);
-        }
-        heat.SetPixels32(pixels);
-        const auto bytes = heat.EncodeToPNG();
-        std::ofstream(heatMapPng, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    }
-    return {counted / n, 100.0 * heavy / n};
-}
 
 // writes_per_pixel: how often each pixel is written (what the depth test lets through);
 // fragments_per_pixel: how often it is covered by a triangle at all, the rasteriser's work.
@@ -223,16 +144,8 @@ void BM_SalonFramePaced(benchmark::State& state) {
     state.counters["height"] = engine::Screen::height();
     CloseSalon();
 }
-double Median(std::vector<double> v) {
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// TRESS_PRICE_OF=a,b: what those renderers cost, measured in one process by switching them off
-// and on every ten frames (two to let the frames in flight drain, eight timed). The machine's
-// speed drifts by a fifth within minutes, so two separate runs cannot price a part of a few
-// per cent; blocks side by side can. Reports the median block of each, per frame.
+// TRESS_PRICE_OF=a,b: what those renderers cost, measured in one process with them on and off
+// in alternating blocks. Reports the median block of each, per frame.
 void BM_SalonFramePriceOf(benchmark::State& state) {
     const char* list = std::getenv("TRESS_PRICE_OF");
     if (!list || !*list) {
@@ -245,31 +158,20 @@ void BM_SalonFramePriceOf(benchmark::State& state) {
     if (!OpenSalon(state)) return;
     harness.Step(kSettleFrames);
     const std::vector<engine::Renderer*> priced = RenderersNamed(list);
-    using Clock = std::chrono::steady_clock;
-    std::vector<double> wallMs[2], cpuMs[2];
-    bool without = false;
-    for (auto _ : state) {
-        for (engine::Renderer* r : priced)
-            r->SetEnabled(!without);
-        harness.Step(2);
-        const double cpuBefore = ProcessCpuMs();
-        const auto before = Clock::now();
-        harness.Step(8);
-        wallMs[without].push_back(
-            std::chrono::duration<double, std::milli>(Clock::now() - before).count() / 8.0);
-        cpuMs[without].push_back((ProcessCpuMs() - cpuBefore) / 8.0);
-        without = !without;
-    }
-    for (engine::Renderer* r : priced)
-        r->SetEnabled(true);
+    BlockTimes times;
+    for (auto _ : state)
+        times = TimeAlternatingBlocks(harness, 120, [&](bool without) {
+            for (engine::Renderer* r : priced)
+                r->SetEnabled(!without);
+        });
     state.counters["renderers"] = double(priced.size());
-    state.counters["with_ms"] = Median(wallMs[0]);
-    state.counters["without_ms"] = Median(wallMs[1]);
-    state.counters["with_cpu_ms"] = Median(cpuMs[0]);
-    state.counters["without_cpu_ms"] = Median(cpuMs[1]);
+    state.counters["with_ms"] = Median(times.wallMs[0]);
+    state.counters["without_ms"] = Median(times.wallMs[1]);
+    state.counters["with_cpu_ms"] = Median(times.cpuMs[0]);
+    state.counters["without_cpu_ms"] = Median(times.cpuMs[1]);
     CloseSalon();
 }
-BENCHMARK(BM_SalonFramePriceOf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);
+BENCHMARK(BM_SalonFramePriceOf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 BENCHMARK(BM_SalonFramePaced)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 // The long run: 3,000 frames for the worst frame and the 99th percentile.
@@ -280,3 +182,4 @@ BENCHMARK(BM_SalonFramePaced)
     ->Iterations(3000);
 
 }  // namespace
+}  // namespace bench
