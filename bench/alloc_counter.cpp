@@ -6,7 +6,8 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
+
+#include "tests/support/counting_operator_new.h"
 
 namespace {
 std::atomic<std::uint64_t> gAllocations{0};
@@ -43,32 +44,7 @@ void ArmAllocationBacktraces(bool armed) {
 }
 }  // namespace bench
 
-void* operator new(std::size_t size) {
+void OnCountedAllocation(std::size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
     TraceIfArmed(size);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    TraceIfArmed(size);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept {
-    return operator new(size, t);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
 }

@@ -5,7 +5,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <new>
+
+#include "tests/support/counting_operator_new.h"
 
 namespace {
 // Per thread: the audio mixer and other workers may allocate whenever they like; the frame
@@ -52,30 +53,6 @@ std::uint64_t CountAllocations::count() const {
 
 }  // namespace tress_test
 
-void* operator new(std::size_t size) {
+void OnCountedAllocation(std::size_t) {
     Count();
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    Count();
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept {
-    return operator new(size, t);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
 }
