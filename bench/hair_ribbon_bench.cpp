@@ -11,13 +11,8 @@
 
 #include "content/hair/hair_atlas.h"
 #include "content/hair/hair_ribbon_fit.h"
-#include "content/scenes/salon_scene.h"
-#include "content/sounds/register_sounds.h"
-#include "engine/platform/display.h"
 #include "engine/platform/headless_harness.h"
 #include "engine/render/gles3_backend.h"
-#include "engine/render/graphics.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/hair.h"

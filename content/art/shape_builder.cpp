@@ -59,21 +59,21 @@ float SignedArea(std::span<const Vector2> outline) {
 
 void ShapeBuilder::Ellipse(Vector2 center, Vector2 radii, Fill fill, float z) {
     auto outline = EllipseOutline(center, radii);
-    FillFan(outline, fill, z);
+    FillOutline(outline, fill, z);
 }
 
 void ShapeBuilder::Capsule(Vector2 a, Vector2 b, float radius, Fill fill, float z) {
     auto outline = CapsuleOutline(a, b, radius);
-    FillFan(outline, fill, z);
+    FillOutline(outline, fill, z);
 }
 
 void ShapeBuilder::RoundedRect(Vector2 center, Vector2 size, float corner, Fill fill, float z) {
     auto outline = RoundedRectOutline(center, size, corner);
-    FillFan(outline, fill, z);
+    FillOutline(outline, fill, z);
 }
 
 void ShapeBuilder::Polygon(std::span<const Vector2> outline, Fill fill, float z) {
-    FillFan(outline, fill, z);
+    FillOutline(outline, fill, z);
 }
 
 void ShapeBuilder::Band(std::span<const Vector2> inner, std::span<const Vector2> outer, Fill fill,
@@ -154,13 +154,13 @@ void ShapeBuilder::Arc(Vector2 center, Vector2 radii, float fromDeg, float toDeg
 void ShapeBuilder::RimmedEllipse(Vector2 center, Vector2 radii, Fill fill, Rim rim, float z) {
     auto outline = EllipseOutline(center, radii);
     RimBand(outline, EllipseOutline(center, radii + Vector2(rim.width)), rim, z);
-    FillFan(outline, fill, z);
+    FillOutline(outline, fill, z);
 }
 
 void ShapeBuilder::RimmedCapsule(Vector2 a, Vector2 b, float radius, Fill fill, Rim rim, float z) {
     auto outline = CapsuleOutline(a, b, radius);
     RimBand(outline, CapsuleOutline(a, b, radius + rim.width), rim, z);
-    FillFan(outline, fill, z);
+    FillOutline(outline, fill, z);
 }
 
 void ShapeBuilder::RimmedRoundedRect(Vector2 center, Vector2 size, float corner, Fill fill, Rim rim,
@@ -169,12 +169,12 @@ void ShapeBuilder::RimmedRoundedRect(Vector2 center, Vector2 size, float corner,
     RimBand(outline,
             RoundedRectOutline(center, size + Vector2(2.0f * rim.width), corner + rim.width), rim,
             z);
-    FillFan(outline, fill, z);
+    FillOutline(outline, fill, z);
 }
 
 void ShapeBuilder::RimmedPolygon(std::span<const Vector2> outline, Fill fill, Rim rim, float z) {
     RimBand(outline, Grow(outline, rim.width), rim, z);
-    FillFan(outline, fill, z);
+    FillOutline(outline, fill, z);
 }
 
 void ShapeBuilder::RimmedStroke(std::span<const Vector2> points, float thickness, Fill fill,
@@ -270,7 +270,7 @@ void ShapeBuilder::RimBand(std::span<const Vector2> outline, std::span<const Vec
     Band(tucked, grown, rim.color, z - kRimDepth);
 }
 
-void ShapeBuilder::FillFan(std::span<const Vector2> outline, Fill fill, float z) {
+void ShapeBuilder::FillOutline(std::span<const Vector2> outline, Fill fill, float z) {
     if (outline.size() < 3) return;
     float yTop, yBottom;
     Bounds2D(outline, yTop, yBottom);

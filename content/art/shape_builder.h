@@ -82,7 +82,9 @@ public:
     std::shared_ptr<engine::Mesh> Finish(std::string name);
 
 private:
-    void FillFan(std::span<const engine::Vector2> outline, Fill fill, float z);
+    // Fills an outline star-shaped about its centroid: convex ones corner by corner, others as a
+    // fan from the centroid.
+    void FillOutline(std::span<const engine::Vector2> outline, Fill fill, float z);
     // Triangles for the convex outline of n vertices from `first` on.
     void FillConvex(std::uint32_t first, std::uint32_t n);
     void RimBand(std::span<const engine::Vector2> outline, std::span<const engine::Vector2> grown,

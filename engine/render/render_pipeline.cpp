@@ -19,7 +19,7 @@ namespace {
 struct DrawEntry {
     const Mesh* mesh;
     const Material* material;
-    Matrix4x4 model;
+    Matrix4x4 mvp;    // view-projection times the renderer's own matrix
     float viewDepth;  // distance in front of the camera
     int sortingOrder;
     int order;  // registry position: keeps ties stable
@@ -132,15 +132,16 @@ void RenderPipeline::RenderCamera(Camera& camera) {
         const Mesh* mesh = r->GetDrawMesh();
         if (!mesh || mesh->triangles.empty() || mesh->vertices.empty()) continue;
         const Matrix4x4 model = r->GetDrawMatrix();
-        if (OutsideView(viewProj * model, mesh->VertexBounds())) continue;
+        const Matrix4x4 mvp = viewProj * model;
+        if (OutsideView(mvp, mesh->VertexBounds())) continue;
         const Vector3 centre = matrix::MultiplyPoint3x4(model, mesh->bounds.center);
         const float depth = -matrix::MultiplyPoint3x4(view, centre).z;
-        list.push_back({mesh, r->material.get(), model, depth, r->sortingOrder, int(i),
+        list.push_back({mesh, r->material.get(), mvp, depth, r->sortingOrder, int(i),
                         r->material->blendMode == BlendMode::Alpha});
     }
     std::sort(list.begin(), list.end(), DrawsBefore);
     for (const DrawEntry& e : list)
-        b.DrawMesh(*e.mesh, *e.material, viewProj * e.model);
+        b.DrawMesh(*e.mesh, *e.material, e.mvp);
     lastDrawCount_ = int(list.size());
 }
 
