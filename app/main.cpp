@@ -1,6 +1,7 @@
 // tress: the game's executable. Parses the command line, opens the window (offscreen when there
 // is no display), sets up the engine and runs the frame loop.
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -30,6 +31,7 @@
 #include "engine/prefs/persistent_data.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
+#include "game/photobooth/screenshot.h"
 #include "game/salon/save_hair.h"
 #include "game/salon/shared_game_state.h"
 
@@ -43,7 +45,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     app::ParseResult parsed = app::ParseCommandLine(args);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "tress: %s\n", parsed.error.c_str());
+        std::fprintf(stderr, "tress: %s\n", engine::Log::Escape(parsed.error).c_str());
         return 2;
     }
     app::Options options = parsed.options;
@@ -61,7 +63,7 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) {
         if (std::string why = app::UnusableFolder(options.dataDir); !why.empty()) {
             std::fprintf(stderr, "tress: cannot use data folder '%s': %s\n",
-                         options.dataDir.c_str(), why.c_str());
+                         engine::Log::Escape(options.dataDir).c_str(), why.c_str());
             return 2;
         }
         engine::PersistentData::SetPath(options.dataDir);
@@ -70,11 +72,21 @@ int main(int argc, char** argv) {
     if (!options.screenshotPath.empty()) {
         if (std::string why = app::UnwritableFile(options.screenshotPath); !why.empty()) {
             std::fprintf(stderr, "tress: cannot write screenshot '%s': %s\n",
-                         options.screenshotPath.c_str(), why.c_str());
+                         engine::Log::Escape(options.screenshotPath).c_str(), why.c_str());
+            return 2;
+        }
+    }
+    if (!options.recordPath.empty()) {
+        if (std::string why = app::NotAFileToWrite(options.recordPath); !why.empty()) {
+            std::fprintf(stderr, "tress: cannot record to '%s': %s\n",
+                         engine::Log::Escape(options.recordPath).c_str(), why.c_str());
             return 2;
         }
     }
     if (!options.picturesDir.empty()) engine::PicturesFolder::SetPath(options.picturesDir);
+    // A file size limit makes a write fail with an error we report, instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+    game::Screenshot::RemoveUnfinishedSaves();
     engine::Random::Seed(options.seed.value_or(1));
     if (options.soundCheck) return app::RunSoundCheck(options.soundClip);
 
@@ -119,7 +131,8 @@ int main(int argc, char** argv) {
     if (!options.character.empty()) firstScene = content::kSalonSceneName;
     if (!options.scene.empty()) {
         if (!engine::SceneManager::IsRegistered(options.scene)) {
-            std::fprintf(stderr, "tress: no scene named '%s'\n", options.scene.c_str());
+            std::fprintf(stderr, "tress: no scene named '%s'\n",
+                         engine::Log::Escape(options.scene).c_str());
             engine::World::Reset();
             engine::AudioSystem::Shutdown();
             engine::Display::Close();

@@ -30,9 +30,17 @@ std::string UnusableFolder(const std::string& folder) {
     return {};
 }
 
+std::string NotAFileToWrite(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (fs::is_directory(st)) return "it is a folder";
+    if (fs::exists(st) && !fs::is_regular_file(st)) return "it is not a regular file";
+    return {};
+}
+
 std::string UnwritableFile(const std::string& path) {
     std::error_code ec;
-    if (fs::is_directory(path, ec)) return "it is a folder";
+    if (std::string why = NotAFileToWrite(path); !why.empty()) return why;
     const bool existed = fs::exists(path, ec);
     {
         std::ofstream out(path, std::ios::app);  // append: an old picture stays until replaced

@@ -13,9 +13,11 @@
 //                                             frames onto the second, up a frame later
 //   <frame> screenshot <file>                 that frame, as it is shown, written as PNG
 //   <frame> expect scene <name>               that scene must be showing
-// Blank lines and lines starting with '#' are skipped; a line that does not parse is logged and
-// skipped. An object that is missing or hidden, or another scene showing, is an error line that
-// names the script line; failures() counts them, and tress exits non-zero when it is not 0.
+// Blank lines and lines starting with '#' are skipped. A script file with a line that does not
+// parse is refused whole (Load): a replay that skipped a line would play something else. An
+// object that is missing or hidden, or another scene showing, is an error line that names the
+// script line; failures() counts them, and tress exits non-zero when it is not 0. Several
+// screenshot lines in one frame each write their file.
 // Raw events apply during the platform phase, as the event pump's would; object lines and
 // checks at the start of the input phase, once the frame's scene change has happened.
 #include <cstdint>
@@ -41,14 +43,15 @@ struct ScriptedEvent {
 
 class InputScript {
 public:
-    // Parses script text; bad lines are skipped, and logged with their number unless `problems`
-    // collects them ("line 3: unknown event 'jump'").
+    // Parses script text; bad lines are left out, and logged with their number unless `problems`
+    // collects them ("line 3: unknown event 'jump'"). Load refuses a file with any.
     static std::vector<ScriptedEvent> Parse(std::string_view text,
                                             std::vector<std::string>* problems = nullptr);
     static std::string Format(const std::vector<ScriptedEvent>& events);
     // Reads a script file; false, with one log line, for a file that cannot be read, holds
     // binary data or has a line that does not parse.
     static bool Load(const std::string& path, std::vector<ScriptedEvent>& out);
+    // Writes the file as DurableFile does; false, with one log line, when it cannot.
     static bool Save(const std::string& path, const std::vector<ScriptedEvent>& events);
 
     // Plays events from the next frame on (frame 0 = the next frame run). Clears failures().

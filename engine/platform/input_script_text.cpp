@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 
+#include "engine/core/durable_file.h"
 #include "engine/core/log.h"
 #include "engine/core/whole_file.h"
 #include "engine/platform/input_script.h"
@@ -271,14 +271,8 @@ bool InputScript::Load(const std::string& path, std::vector<ScriptedEvent>& out)
 }
 
 bool InputScript::Save(const std::string& path, const std::vector<ScriptedEvent>& events) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << Format(events);
-    out.close();
-    if (!out) {
-        Log::Error("[script] cannot write '" + path + "'");
-        return false;
-    }
-    return true;
+    // Like every file the game writes: whole or not at all, and never into a pipe or a device.
+    return DurableFile::Replace(path, Format(events), "[script]");
 }
 
 const char* InputScript::KeyName(KeyCode key) {

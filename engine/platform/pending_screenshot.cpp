@@ -1,6 +1,7 @@
 #include "engine/platform/pending_screenshot.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/graphics.h"
@@ -14,27 +15,27 @@ struct Pending {
     std::function<void(bool)> done;
 };
 
-Pending& ThePending() {
-    static Pending pending;
+std::vector<Pending>& ThePending() {
+    static std::vector<Pending> pending;
     return pending;
 }
 
 }  // namespace
 
 void PendingScreenshot::Request(std::string path, std::function<void(bool written)> done) {
-    Pending& p = ThePending();
-    if (!p.path.empty() && p.done) p.done(false);
-    p.path = std::move(path);
-    p.done = std::move(done);
+    ThePending().push_back({std::move(path), std::move(done)});
 }
 
 void PendingScreenshot::TakeIfRequested() {
-    Pending& p = ThePending();
-    if (p.path.empty()) return;
-    Pending taken = std::exchange(p, {});
-    const bool written = Graphics::SaveScreenPng(taken.path);  // logs why when it fails
-    if (written) Log::Info("[platform] wrote " + taken.path);
-    if (taken.done) taken.done(written);
+    std::vector<Pending>& pending = ThePending();
+    if (pending.empty()) return;
+    // Taken out first: a `done` that asks for another shot asks for the next frame's.
+    std::vector<Pending> taken = std::exchange(pending, {});
+    for (Pending& p : taken) {
+        const bool written = Graphics::SaveScreenPng(p.path);  // logs why when it fails
+        if (written) Log::Info("[platform] wrote " + p.path);
+        if (p.done) p.done(written);
+    }
 }
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 class PendingScreenshot {
 public:
     // `done`, when given, hears whether the file was written (a script line fails on false).
-    // A second request in the same frame replaces the first, which hears false.
+    // Every request of a frame is written, each to its own file, in the order asked.
     static void Request(std::string path, std::function<void(bool written)> done = nullptr);
     // Called by the display just before it shows the frame.
     static void TakeIfRequested();

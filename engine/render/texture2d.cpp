@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/durable_file.h"
 #include "engine/core/log.h"
 #include "engine/render/graphics.h"
 
@@ -111,11 +112,14 @@ bool WritePng(const std::string& path, int width, int height, std::span<const Co
         return false;
     }
     std::vector<Color32> top = FlipRows(pixels.data(), width, height);
-    if (!stbi_write_png(path.c_str(), width, height, 4, top.data(), width * 4)) {
-        Log::Error("[render] cannot write '" + path + "'");
+    std::vector<std::uint8_t> png;
+    if (!stbi_write_png_to_func(AppendBytes, &png, width, height, 4, top.data(), width * 4) ||
+        png.empty()) {
+        Log::Error("[render] cannot encode '" + path + "'");
         return false;
     }
-    return true;
+    // Whole or not at all: a full disk or a kill leave no cut-off picture under the name.
+    return DurableFile::Replace(path, png, "[render]");
 }
 
 }  // namespace engine

@@ -58,7 +58,8 @@ protected:
     std::uint64_t version_ = 1;
 };
 
-// Writes RGBA8 rows (bottom row first) as a PNG file; false and a log line on failure.
+// Writes RGBA8 rows (bottom row first) as a PNG file the way DurableFile replaces files (a
+// pipe or a device is refused); false and one log line on failure.
 bool WritePng(const std::string& path, int width, int height, std::span<const Color32> pixels);
 
 }  // namespace engine

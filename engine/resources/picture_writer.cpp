@@ -1,6 +1,5 @@
 #include "engine/resources/picture_writer.h"
 
-#include <fcntl.h>
 #include <png.h>
 #include <unistd.h>
 
@@ -90,28 +89,30 @@ PictureWriteResult PictureWriter::WriteNewFile(const std::string& folder,
         result.error = "cannot create " + folder + ": " + ec.message();
         return result;
     }
+    // The photo is whole on the disk before it has a name a gallery shows: a kill, a full disk
+    // or a size limit leave at most a temporary file, which the next start removes.
+    const std::string firstPath = (std::filesystem::path(folder) / (baseName + ".png")).string();
+    std::string why;
+    const std::string temp = DurableFile::WriteTemporary(firstPath, bytes, why);
+    if (temp.empty()) {
+        result.error = "cannot write the photo: " + why;
+        return result;
+    }
     for (int n = 1; n <= kMaxNameTries; ++n) {
         const std::string name = n == 1 ? baseName : baseName + " (" + std::to_string(n) + ")";
         const std::string path = (std::filesystem::path(folder) / (name + ".png")).string();
-        // O_EXCL: an existing photo of the same second is never replaced.
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0) {
-            if (errno == EEXIST) continue;
-            result.error = "cannot create " + path + ": " + std::strerror(errno);
-            return result;
+        switch (DurableFile::PlaceNew(temp, path, why)) {
+            case DurableFile::Placed::Written:
+                result.path = path;
+                return result;
+            case DurableFile::Placed::NameTaken:  // a photo of the same second stays as it is
+                continue;
+            case DurableFile::Placed::Failed:
+                result.error = why;
+                return result;
         }
-        const bool written = DurableFile::WriteAll(fd, bytes);
-        const int writeErrno = errno;
-        const bool closed = ::close(fd) == 0;
-        if (!written || !closed) {
-            ::unlink(path.c_str());
-            result.error =
-                "cannot write " + path + ": " + std::strerror(written ? errno : writeErrno);
-            return result;
-        }
-        result.path = path;
-        return result;
     }
+    ::unlink(temp.c_str());
     result.error = "no free file name for " + baseName + " in " + folder;
     return result;
 }

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/durable_file.h"
 #include "engine/core/log.h"
 #include "engine/platform/pictures_folder.h"
 #include "engine/render/graphics.h"
@@ -130,6 +131,12 @@ void Screenshot::SaveScreenshot(const std::shared_ptr<engine::RenderTexture>& te
     job.baseName = FileBaseName(engine::LocalTime::Now());
     EnsureCollectorInstalled();
     TheSaver().Add(std::move(job));
+}
+
+void Screenshot::RemoveUnfinishedSaves() {
+    const std::string pictures = engine::PicturesFolder::Path();
+    if (!pictures.empty())
+        engine::DurableFile::RemoveStaleTemporaries(pictures + "/" + kFolderName, "[photobooth]");
 }
 
 void Screenshot::LoadImageFromPhotoRoll(const std::string& objectName) {

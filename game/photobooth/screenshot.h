@@ -30,6 +30,8 @@ public:
     // Blocks until every photo handed over so far is written, then logs the results (tests,
     // benchmarks, the end of a run).
     static void WaitForPendingSaves();
+    // Removes what photo saves a killed run left unfinished in the photo folder (at start).
+    static void RemoveUnfinishedSaves();
     // Logs the results of finished saves; the frame does this by itself.
     static void CollectFinished();
     static int pendingCount();
