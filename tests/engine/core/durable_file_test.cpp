@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <csignal>
 #include <filesystem>
@@ -101,14 +102,20 @@ TEST(DurableFileTest, PipesDevicesAndFoldersAreRefusedNotWrittenInto) {
     const fs::path fifo = dir.path / "shot.png";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     fs::create_directory(dir.path / "folder.png");
-    for (const std::string& path : {fifo.string(), std::string("/dev/full"),
-                                    std::string("/dev/null"), (dir.path / "folder.png").string()}) {
+    std::vector<std::string> paths = {fifo.string(), (dir.path / "folder.png").string()};
+    // A device of its own, never the system's: a broken check would replace it (root may).
+    if (::mknod((dir.path / "full").c_str(), S_IFCHR | 0600, ::makedev(1, 7)) == 0)
+        paths.push_back((dir.path / "full").string());
+    for (const std::string& path : paths) {
         engine::LogCapture log;
         EXPECT_FALSE(DurableFile::Replace(path, std::string_view("png"), "[test]")) << path;
         EXPECT_TRUE(log.Contains("not a regular file") || log.Contains("it is a folder")) << path;
     }
     EXPECT_TRUE(fs::is_fifo(fifo)) << "left as it was";
-    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"folder.png", "shot.png"}));
+    EXPECT_EQ(dir.Names().size(), paths.size()) << "no temporary left";
+    if (paths.size() == 3) {
+        EXPECT_TRUE(fs::is_character_file(dir.path / "full"));
+    }
 }
 
 }  // namespace
