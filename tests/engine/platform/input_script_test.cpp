@@ -58,6 +58,32 @@ TEST(InputScriptTest, ParsesEveryKindAndSkipsBadLinesWithTheirNumber) {
     EXPECT_EQ(InputScript::Parse(InputScript::Format(events)), events);
 }
 
+// The last finger the input layer follows and the largest coordinate are the bounds: one past
+// them the line is refused, never played as something else.
+TEST(InputScriptTest, FingersAndCoordinatesAreTakenUpToTheirBoundsOnly) {
+    const std::string lastFinger = std::to_string(engine::Input::kMaxFingers - 1);
+    const std::string pastFinger = std::to_string(engine::Input::kMaxFingers);
+    const struct {
+        std::string line;
+        bool taken;
+    } cases[] = {
+        {"1 down " + lastFinger + " 9999999 -9999999", true},
+        {"1 down " + pastFinger + " 10 10", false},
+        {"1 move -1 10 10", false},
+        {"1 down 0 10000000 10", false},
+        {"1 up 0 10 -1e7", false},
+        {"1 rdown 1e7 0", false},
+        {"1 scroll 0 -10000000", false},
+        {"1 rup 9999999 0", true},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> problems;
+        const auto events = InputScript::Parse(c.line, &problems);
+        EXPECT_EQ(events.size(), c.taken ? 1u : 0u) << c.line;
+        EXPECT_EQ(problems.empty(), c.taken) << c.line;
+    }
+}
+
 TEST(InputScriptTest, RecordedSessionPlaysBackAsTheSameEventStream) {
     std::vector<ScriptedEvent> recorded, live;
     {

@@ -108,6 +108,51 @@ TEST(PictureReaderTest, RefusesAPictureWiderThanTheLimitAndScalesDownALargeOne) 
     EXPECT_EQ(scaled.picture.pixels[50], Color32(90, 169, 230, 255));
 }
 
+std::vector<std::uint8_t> Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(PictureReaderTest, RefusesAPictureTallerThanTheLimitAsPngAndAsJpeg) {
+    engine::PictureLimits limits;
+    limits.maxSide = 256;
+    std::vector<Color32> tall(std::size_t(2) * 300, Color32(90, 169, 230, 255));
+    const auto png = engine::PictureWriter::EncodePng(2, 300, tall);
+    // The seed JPEG, 16 x 12, told by its frame header that it is 300 rows tall.
+    auto jpeg = Bytes(Seed("baseline_16x12.jpg"));
+    ASSERT_TRUE(PictureReader::Decode(jpeg, limits).ok());
+    std::size_t sof = 0;
+    while (sof + 8 < jpeg.size() && !(jpeg[sof] == 0xFF && jpeg[sof + 1] == 0xC0))
+        ++sof;
+    ASSERT_LT(sof + 8, jpeg.size()) << "a baseline frame header";
+    jpeg[sof + 5] = 300 >> 8;
+    jpeg[sof + 6] = 300 & 0xFF;
+    for (const std::vector<std::uint8_t>& bytes : {png, jpeg}) {
+        const auto r = PictureReader::Decode(bytes, limits);
+        EXPECT_NE(r.error.find("larger than"), std::string::npos) << r.error;
+        EXPECT_FALSE(r.picture.valid());
+    }
+}
+
+TEST(PictureReaderTest, ScalesDownWithinTheOutputCapWhenTheSideDoesNotDivide) {
+    engine::PictureLimits limits;
+    limits.maxOutputSide = 100;
+    const struct {
+        int side, scaled;  // blocks of ceil(side / 100) pixels
+    } cases[] = {{100, 100}, {101, 50}, {199, 99}, {301, 75}, {350, 87}, {1000, 100}};
+    for (const auto& c : cases) {
+        for (const bool wide : {true, false}) {
+            const int w = wide ? c.side : 3, h = wide ? 3 : c.side;
+            std::vector<Color32> px(std::size_t(w) * std::size_t(h), Color32(255, 143, 171, 255));
+            const auto r =
+                PictureReader::Decode(engine::PictureWriter::EncodePng(w, h, px), limits);
+            ASSERT_TRUE(r.ok()) << r.error;
+            EXPECT_EQ(wide ? r.picture.width : r.picture.height, c.scaled) << w << " x " << h;
+            EXPECT_EQ(r.picture.pixels.back(), Color32(255, 143, 171, 255));
+        }
+    }
+}
+
 TEST(PictureWriterTest, RoundTripsAndNeverReplacesAnExistingPhoto) {
     TempDir dir;
     std::vector<Color32> px = {
