@@ -22,7 +22,7 @@ TEST(ReaderFuzzCorpusTest, EveryReaderSurvivesEverySeed) {
     } readers[] = {
         {"haircut", &tress_fuzz::HaircutInput}, {"input_script", &tress_fuzz::InputScriptInput},
         {"prefs", &tress_fuzz::PrefsInput},     {"wav", &tress_fuzz::WavInput},
-        {"font", &tress_fuzz::FontInput},
+        {"font", &tress_fuzz::FontInput},       {"prefs_nested", &tress_fuzz::PrefsNestedInput},
     };
     engine::LogCapture quiet;
     for (const auto& reader : readers) {

@@ -13,6 +13,10 @@ int HaircutInput(const std::uint8_t* data, std::size_t size);
 int InputScriptInput(const std::uint8_t* data, std::size_t size);
 // A prefs.json put in place: read, changed, saved and read again through a real file.
 int PrefsInput(const std::uint8_t* data, std::size_t size);
+// The same, with the input (after two bytes giving a depth of up to 65535) as the value of one
+// key inside that many arrays: a mutation of two bytes reaches nesting that no short flat input
+// does.
+int PrefsNestedInput(const std::uint8_t* data, std::size_t size);
 // A WAVE sound: every sample of a decoded clip is a finite number in [-1, 1].
 int WavInput(const std::uint8_t* data, std::size_t size);
 // A font file: loaded, measured and baked at two sizes.
