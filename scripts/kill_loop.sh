@@ -13,6 +13,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${BUILD:-$ROOT/build}"
 TRESS="$BUILD/tress"
 KILLS="${1:-200}"
+WINDOW="${WINDOW:-320x200}"  # small: quicker frames, the same photo
 [ -x "$TRESS" ] || { echo "kill_loop: no $TRESS (build first)" >&2; exit 2; }
 command -v python3 > /dev/null || { echo "kill_loop: python3 is needed for the checks" >&2; exit 2; }
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
@@ -100,6 +101,30 @@ if faults:
 print(photos, temporaries, launches)
 EOF
 
+# watch.py PID FOLDER COUNT MS: kills PID within microseconds of the folder holding more than
+# COUNT photos (MS = 0), or MS milliseconds after; a shell loop would look too seldom.
+WATCH="$WORK/watch.py"
+cat > "$WATCH" << 'EOF'
+import os, signal, sys, time
+pid, folder, count, ms = int(sys.argv[1]), sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+def photos():
+    try:
+        return sum(1 for e in os.scandir(folder) if e.name.endswith('.png'))
+    except OSError:
+        return 0
+while photos() <= count:
+    try:
+        os.kill(pid, 0)
+    except OSError:
+        sys.exit(0)
+if ms:
+    time.sleep(ms / 1000)
+try:
+    os.kill(pid, signal.SIGKILL)
+except OSError:
+    pass
+EOF
+
 kills=0 after_photo=0 faults=0 most_temporaries=0 launches=0 photos=0 seen_temporaries=0
 pictures_in() { find "$PICS/Tress" -maxdepth 1 -name '*.png' 2> /dev/null | wc -l; }
 while [ "$kills" -lt "$KILLS" ]; do
@@ -110,14 +135,13 @@ while [ "$kills" -lt "$KILLS" ]; do
     "$TRESS" --window 320x200 --frames 600 --data-dir "$DATA" --pictures-dir "$PICS" \
       > "$WORK/run.log" 2>&1 &
   else
-    "$TRESS" --scene Salon --window 320x200 --script "$SCRIPT" --frames 1600 \
+    "$TRESS" --scene Salon --window "$WINDOW" --script "$SCRIPT" --frames 1600 \
       --data-dir "$DATA" --pictures-dir "$PICS" > "$WORK/run.log" 2>&1 &
   fi
   pid=$!
   if [ "$mode" -eq 0 ]; then
-    # Right after a new photo has its name: 0 to 4 ms later.
-    while kill -0 "$pid" 2> /dev/null && [ "$(pictures_in)" -le "$before" ]; do sleep 0.001; done
-    sleep "0.00$((RANDOM % 5))"
+    # Right after a new photo has its name: at once, or up to 4 ms later.
+    python3 "$WATCH" "$pid" "$PICS/Tress" "$before" "$((RANDOM % 5))"
     after_photo=$((after_photo + 1))
   elif [ "$mode" -eq 1 ]; then
     # Anywhere in the first four seconds of taking photos.
