@@ -1,6 +1,7 @@
 #pragma once
 // PictureWriter: photos the player keeps. Encodes RGBA pixels as PNG (libpng, quick compression)
-// and writes them as a new file that never replaces an existing one. Safe to call from a worker
+// and writes them as a new file that never replaces an existing one: whole on the disk before it
+// has its name (see DurableFile), so a gallery never shows half a photo. Safe to call from a worker
 // thread: it logs nothing and reports failures in its result.
 #include <cstdint>
 #include <span>

@@ -157,6 +157,8 @@ TEST_F(PrefsLimitsTest, AFileThatCannotBeReadIsLeftAloneAndNeverSavedOver) {
 
 TEST_F(PrefsLimitsTest, ADataFolderPathTooLongForTheSystemNeitherThrowsNorSaves) {
     const std::string longName(300, 'x');
+    const char* before = std::getenv("TRESS_DATA_DIR");
+    const std::string saved = before ? before : "";
     for (const bool fromEnvironment : {false, true}) {
         SCOPED_TRACE(fromEnvironment);
         if (fromEnvironment) {
@@ -173,7 +175,10 @@ TEST_F(PrefsLimitsTest, ADataFolderPathTooLongForTheSystemNeitherThrowsNorSaves)
         EXPECT_TRUE(log.Contains("File name too long"));
         EXPECT_EQ(Prefs::GetInt("sound_enabled", 1), 0) << "kept for the rest of the run";
     }
-    ::unsetenv("TRESS_DATA_DIR");
+    if (before)
+        ::setenv("TRESS_DATA_DIR", saved.c_str(), 1);
+    else
+        ::unsetenv("TRESS_DATA_DIR");
 }
 
 // A process that has ended: its id names no running process (until the system reuses it).
