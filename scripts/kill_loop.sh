@@ -126,6 +126,8 @@ except OSError:
 EOF
 
 kills=0 after_photo=0 faults=0 most_temporaries=0 launches=0 photos=0 seen_temporaries=0
+# The shell's own "Killed" notices would bury the faults; they go nowhere while the loop runs.
+exec 3>&2 2> /dev/null
 pictures_in() { find "$PICS/Tress" -maxdepth 1 -name '*.png' 2> /dev/null | wc -l; }
 while [ "$kills" -lt "$KILLS" ]; do
   before="$(pictures_in)"
@@ -157,10 +159,17 @@ while [ "$kills" -lt "$KILLS" ]; do
     seen_temporaries=$((seen_temporaries + temporaries))
     [ "$temporaries" -gt "$most_temporaries" ] && most_temporaries=$temporaries
   else
-    faults=$((faults + 1))
-    echo "kill $kills: $result"
+    # A broken photo stays broken: each fault is told, and counted, once.
+    while read -r fault; do
+      grep -qxF "$fault" "$WORK/faults" 2> /dev/null && continue
+      echo "$fault" >> "$WORK/faults"
+      faults=$((faults + 1))
+      echo "kill $kills: $fault"
+    done <<< "${result//; /$'\n'}"
   fi
 done
+
+exec 2>&3 3>&-
 
 # One start that runs to its end removes what the killed saves left.
 "$TRESS" --frames 30 --window 320x200 --data-dir "$DATA" --pictures-dir "$PICS" \
