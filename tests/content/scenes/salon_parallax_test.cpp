@@ -1,6 +1,6 @@
 // The room's parallax offset under scripted mouse positions: bounded, eased, at rest without
 // input, and still while a finger is down.
-#include "content/scenes/salon_parallax.h"
+#include "content/photobooth/salon_parallax.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include <SDL.h>
 
 #include "engine/input/input.h"
-#include "engine/platform/display.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/platform/screen.h"
+#include "engine/runtime/display.h"
+#include "engine/runtime/headless_harness.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
-#include "engine/platform/headless_harness.h"
-#include "engine/platform/input_script.h"
+#include "engine/runtime/headless_harness.h"
+#include "engine/runtime/input_script.h"
 #include "tests/support/temp_path.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "engine/gui/canvas.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
-#include "engine/platform/headless_harness.h"
-#include "engine/platform/input_script.h"
 #include "engine/platform/screen.h"
-#include "engine/platform/script_target.h"
 #include "engine/render/camera.h"
+#include "engine/runtime/headless_harness.h"
+#include "engine/runtime/input_script.h"
+#include "engine/runtime/script_target.h"
 #include "engine/scene/scene.h"
 
 namespace {

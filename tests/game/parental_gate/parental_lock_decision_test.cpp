@@ -1,6 +1,6 @@
 // The gate's judgement fed by the real gesture recognizer, frame by frame, without a world: fast
 // enough for a million random one-finger sequences.
-#include "game/parental_gate/parental_lock_decision.h"
+#include "game/services/parental_gate/parental_lock_decision.h"
 
 #include <gtest/gtest.h>
 

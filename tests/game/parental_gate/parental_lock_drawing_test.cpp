@@ -8,10 +8,10 @@
 
 #include "../services/services_fixture.h"
 #include "engine/gui/canvas.h"
-#include "engine/platform/display.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/runtime/display.h"
 #include "engine/scene/game_object.h"
 #include "game/services/controller.h"
 #include "game/services/parents_page.h"

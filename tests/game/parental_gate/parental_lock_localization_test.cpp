@@ -1,4 +1,4 @@
-#include "game/parental_gate/parental_lock_localization.h"
+#include "game/services/parental_gate/parental_lock_localization.h"
 
 #include <gtest/gtest.h>
 

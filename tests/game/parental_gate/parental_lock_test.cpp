@@ -1,4 +1,4 @@
-#include "game/parental_gate/parental_lock.h"
+#include "game/services/parental_gate/parental_lock.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "engine/gui/gui.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/world.h"
-#include "game/scenes/fullscreen_overlay.h"
+#include "game/common/fullscreen_overlay.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/headless_harness.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/scene.h"
-#include "game/salon/scene_object_utils.h"
+#include "game/common/scene_object_utils.h"
 
 namespace {
 

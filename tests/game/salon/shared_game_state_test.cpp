@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/salon/shared_game_state.h"
-#include "game/services/analytics.h"
+#include "game/common/analytics.h"
+#include "game/common/shared_game_state.h"
 
 namespace {
 

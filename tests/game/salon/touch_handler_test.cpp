@@ -8,13 +8,13 @@
 #include "engine/input/finger_gestures.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
-#include "engine/platform/headless_harness.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/scene.h"
 #include "game/accessories/accessories.h"
+#include "game/common/shared_game_state.h"
 #include "game/salon/character_holder.h"
-#include "game/salon/shared_game_state.h"
-#include "game/salon/touch_handler.h"
 #include "game/tools/tools_table.h"
+#include "game/tools/touch_handler.h"
 #include "tests/game/salon/salon_fixture.h"
 
 namespace {

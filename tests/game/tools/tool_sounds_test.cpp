@@ -1,8 +1,8 @@
-#include "game/tools/tool_sounds.h"
+#include "game/salon/tool_sounds.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/headless_harness.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/game_object.h"
 #include "game/common/fade_out_sound.h"
 #include "tests/game/common/sound_test_clips.h"
