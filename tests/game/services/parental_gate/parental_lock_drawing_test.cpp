@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../services/services_fixture.h"
+#include "../services_fixture.h"
 #include "engine/gui/canvas.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"

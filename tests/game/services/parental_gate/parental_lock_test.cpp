@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../services/services_fixture.h"
+#include "../services_fixture.h"
 #include "engine/core/log.h"
 #include "engine/gui/gui.h"
 #include "engine/platform/screen.h"
