@@ -38,7 +38,8 @@ trap 'rm -rf "$WORK"' EXIT
 PADDING=50000
 python3 -c "import json; json.dump({'numberOfLaunches': 0, 'padding': 'p' * $PADDING}, open('$DATA/prefs.json', 'w'))"
 
-# check.py PICS DATA PADDING LAUNCHES: prints "photos temporaries launches" or a fault and exits 1.
+# check.py PICS DATA PADDING LAUNCHES: prints "photos temporaries launches", then a line for each
+# fault found (exiting 1 if there is one).
 CHECK="$WORK/check.py"
 cat > "$CHECK" << 'EOF'
 import json, os, struct, sys, zlib
@@ -95,24 +96,25 @@ try:
         launches = count
 except Exception as e:
     faults.append('prefs.json is not a valid file: %s' % e)
-if faults:
-    print('; '.join(faults))
-    sys.exit(1)
 print(photos, temporaries, launches)
+for fault in faults:
+    print(fault)
+sys.exit(1 if faults else 0)
 EOF
 
-# watch.py PID FOLDER COUNT MS: kills PID within microseconds of the folder holding more than
-# COUNT photos (MS = 0), or MS milliseconds after; a shell loop would look too seldom.
+# watch.py PID FOLDER PATTERN COUNT MS: kills PID within microseconds of FOLDER holding more than
+# COUNT names that match PATTERN (MS = 0), or MS milliseconds after; a shell loop looks too seldom.
 WATCH="$WORK/watch.py"
 cat > "$WATCH" << 'EOF'
-import os, signal, sys, time
-pid, folder, count, ms = int(sys.argv[1]), sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
-def photos():
+import os, re, signal, sys, time
+pid, folder, pattern = int(sys.argv[1]), sys.argv[2], re.compile(sys.argv[3])
+count, ms = int(sys.argv[4]), int(sys.argv[5])
+def matching():
     try:
-        return sum(1 for e in os.scandir(folder) if e.name.endswith('.png'))
+        return sum(1 for e in os.scandir(folder) if pattern.search(e.name))
     except OSError:
         return 0
-while photos() <= count:
+while matching() <= count:
     try:
         os.kill(pid, 0)
     except OSError:
@@ -125,8 +127,22 @@ except OSError:
     pass
 EOF
 
-kills=0 after_photo=0 faults=0 most_temporaries=0 launches=0 photos=0 seen_temporaries=0
-# The shell's own "Killed" notices would bury the faults; they go nowhere while the loop runs.
+kills=0 removed=0 after_photo=0 during_save=0 faults=0 most_temporaries=0 launches=0 photos=0 seen_temporaries=0
+# How many temporaries of earlier runs the last run's start removed.
+removed_by_start() { grep -o 'removed [0-9]* unfinished' "$WORK/run.log" | awk '{s += $2} END {print s + 0}'; }
+
+# check WHEN: runs check.py; each fault is told, and counted, once (a broken photo stays broken).
+check() {
+  local fault
+  { read -r photos temporaries launches
+    while read -r fault; do
+      grep -qxF "$fault" "$WORK/faults" 2> /dev/null && continue
+      echo "$fault" >> "$WORK/faults"
+      faults=$((faults + 1))
+      echo "$1: $fault"
+    done; } < <(python3 "$CHECK" "$PICS" "$DATA" "$PADDING" "$launches")
+}
+
 exec 3>&2 2> /dev/null
 pictures_in() { find "$PICS/Tress" -maxdepth 1 -name '*.png' 2> /dev/null | wc -l; }
 while [ "$kills" -lt "$KILLS" ]; do
@@ -143,30 +159,25 @@ while [ "$kills" -lt "$KILLS" ]; do
   pid=$!
   if [ "$mode" -eq 0 ]; then
     # Right after a new photo has its name: at once, or up to 4 ms later.
-    python3 "$WATCH" "$pid" "$PICS/Tress" "$before" "$((RANDOM % 5))"
+    python3 "$WATCH" "$pid" "$PICS/Tress" '\.png$' "$before" "$((RANDOM % 5))"
     after_photo=$((after_photo + 1))
   elif [ "$mode" -eq 1 ]; then
     # Anywhere in the first four seconds of taking photos.
     sleep "$((RANDOM % 4)).$(printf '%03d' $((RANDOM % 1000)))"
+  elif [ $((kills % 2)) -eq 0 ]; then
+    # While the prefs are being saved: as soon as the save's temporary file is there.
+    python3 "$WATCH" "$pid" "$DATA" '\.tmp\.[0-9]+\.[0-9]+$' 0 0
+    during_save=$((during_save + 1))
   else
     sleep "0.$(printf '%03d' $((RANDOM % 1000)))"
   fi
   kill -KILL "$pid" 2> /dev/null
   wait "$pid" 2> /dev/null
+  removed=$((removed + $(removed_by_start)))
   kills=$((kills + 1))
-  if result="$(python3 "$CHECK" "$PICS" "$DATA" "$PADDING" "$launches")"; then
-    read -r photos temporaries launches <<< "$result"
-    seen_temporaries=$((seen_temporaries + temporaries))
-    [ "$temporaries" -gt "$most_temporaries" ] && most_temporaries=$temporaries
-  else
-    # A broken photo stays broken: each fault is told, and counted, once.
-    while read -r fault; do
-      grep -qxF "$fault" "$WORK/faults" 2> /dev/null && continue
-      echo "$fault" >> "$WORK/faults"
-      faults=$((faults + 1))
-      echo "kill $kills: $fault"
-    done <<< "${result//; /$'\n'}"
-  fi
+  check "kill $kills"
+  seen_temporaries=$((seen_temporaries + temporaries))
+  [ "$temporaries" -gt "$most_temporaries" ] && most_temporaries=$temporaries
 done
 
 exec 2>&3 3>&-
@@ -175,19 +186,14 @@ exec 2>&3 3>&-
 "$TRESS" --frames 30 --window 320x200 --data-dir "$DATA" --pictures-dir "$PICS" \
   > "$WORK/run.log" 2>&1
 status=$?
-removed="$(grep -o 'removed [0-9]* unfinished' "$WORK/run.log" | awk '{s += $2} END {print s + 0}')"
-if result="$(python3 "$CHECK" "$PICS" "$DATA" "$PADDING" "$launches")"; then
-  read -r photos temporaries launches <<< "$result"
-else
-  faults=$((faults + 1))
-  echo "after the last start: $result"
-fi
+removed=$((removed + $(removed_by_start)))
+check "after the last start"
 if [ "$status" -ne 0 ] || [ "$temporaries" -ne 0 ]; then
   faults=$((faults + 1))
   echo "after the last start: exit status $status, $temporaries temporary file(s) left"
 fi
-echo "kill_loop: $kills kills ($after_photo right after a photo appeared), $photos whole photos," \
-  "prefs valid throughout ($launches launches counted), temporaries after a kill: most" \
-  "$most_temporaries at once ($seen_temporaries seen in all), $removed removed by the last start," \
+echo "kill_loop: $kills kills ($after_photo right after a photo appeared, $during_save during a" \
+  "prefs save), $photos photos, $launches launches counted; temporaries after a kill: most" \
+  "$most_temporaries at once ($seen_temporaries seen in all), $removed removed by the next starts," \
   "$temporaries left; faults: $faults"
 [ "$faults" -eq 0 ]
