@@ -14,6 +14,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/e2e/run_tress.h"
@@ -30,6 +31,25 @@ struct Limits {
 // Runs tress with exactly these words (no shell in between), cut off after a minute so that a
 // run that hangs on a pipe fails instead of holding the suite.
 tress_e2e::Run Spawn(const std::vector<std::string>& args, const Limits& limits = {}) {
+    // Everything the child needs is made before the fork: the test process has threads, and
+    // between fork and exec only plain system calls are safe.
+    std::vector<std::string> env = {"ASAN_OPTIONS=detect_leaks=0"};
+    if (!limits.dataDirFromEnvironment.empty())
+        env.push_back("TRESS_DATA_DIR=" + limits.dataDirFromEnvironment);
+    for (char** e = environ; *e; ++e) {
+        const std::string_view entry = *e;
+        if (!entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY=") &&
+            !entry.starts_with("ASAN_OPTIONS=") && !entry.starts_with("TRESS_DATA_DIR="))
+            env.emplace_back(entry);
+    }
+    std::vector<char*> envp, argv{const_cast<char*>(TRESS_BINARY)};
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const rlimit fsize{limits.fileBytes, limits.fileBytes};
     int out[2];
     if (::pipe(out) != 0) return {};
     const pid_t child = ::fork();
@@ -37,19 +57,9 @@ tress_e2e::Run Spawn(const std::vector<std::string>& args, const Limits& limits 
         ::dup2(out[1], 1);
         ::dup2(out[1], 2);
         ::close(out[0]);
-        ::unsetenv("DISPLAY");
-        ::unsetenv("WAYLAND_DISPLAY");
-        ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-        if (!limits.dataDirFromEnvironment.empty())
-            ::setenv("TRESS_DATA_DIR", limits.dataDirFromEnvironment.c_str(), 1);
-        const rlimit fsize{limits.fileBytes, limits.fileBytes};
         if (limits.fileBytes != RLIM_INFINITY) ::setrlimit(RLIMIT_FSIZE, &fsize);
-        std::signal(SIGXFSZ, SIG_DFL);  // as a shell starts it: the game must set its own
-        std::vector<char*> argv{const_cast<char*>(TRESS_BINARY)};
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(TRESS_BINARY, argv.data());
+        ::signal(SIGXFSZ, SIG_DFL);  // as a shell starts it: the game must set its own
+        ::execve(TRESS_BINARY, argv.data(), envp.data());
         ::_exit(127);
     }
     ::close(out[1]);
