@@ -4,7 +4,17 @@
 
 #include <cstdlib>
 
+#include "engine/core/global_reset.h"
 #include "game/salon_setup/tool_operation_table.h"
+
+namespace {
+
+// What a test leaves in the process-wide state, the next one does not see, whatever the order.
+class FreshStateAfterEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { engine::GlobalReset::RunAll(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -12,5 +22,6 @@ int main(int argc, char** argv) {
     // Character holders run the salon's tools, as in the game.
     game::ToolOperationTable::Install();
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStateAfterEachTest);
     return RUN_ALL_TESTS();
 }
