@@ -12,7 +12,6 @@
 #include "content/scenes/start_screen.h"
 #include "content/services/register_services.h"
 #include "content/sounds/register_sounds.h"
-#include "content/test_scene/test_scene.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/openal_audio_backend.h"
 #include "engine/core/log.h"
@@ -40,7 +39,6 @@ bool SetUpGame(const Options& options, const engine::DisplayOptions& display) {
 
     game::ToolOperationTable::Install();
     content::RegisterSounds();
-    content::RegisterTestScene();
     content::RegisterSalonScene();
     content::RegisterLoaderScene();
     content::RegisterServices();
@@ -48,7 +46,8 @@ bool SetUpGame(const Options& options, const engine::DisplayOptions& display) {
     content::RegisterStartScreen();
     game::SaveHair::developerSwitch = options.showSaveButton;
     if (!options.character.empty()) {
-        // Until the portraits choose, a developer names the character; its haircut is <name>1.
+        // A developer may name the customer instead of choosing a portrait; its haircut is
+        // <name>1.
         auto& state = game::SharedGameState::Instance();
         state.currentModel = state.currentCharacterName = options.character;
         std::string haircut = options.character + "1";

@@ -1,8 +1,13 @@
 // The suite's main: tests draw offscreen and play into OpenAL's null device unless the caller
-// chose otherwise, whether run by CTest or by hand.
+// chose otherwise, whether run by CTest or by hand; whatever they write in the temporary folder
+// goes when the run ends.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "engine/core/global_reset.h"
 #include "game/salon_setup/tool_operation_table.h"
@@ -23,5 +28,14 @@ int main(int argc, char** argv) {
     game::ToolOperationTable::Install();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStateAfterEachTest);
-    return RUN_ALL_TESTS();
+
+    // One temporary folder for the run, the executables the tests start included (TMPDIR is
+    // what std::filesystem::temp_directory_path and mkstemp read): nothing is left behind.
+    std::error_code ec;
+    std::string folder = (std::filesystem::temp_directory_path(ec) / "tress-tests-XXXXXX").string();
+    const bool own = !ec && mkdtemp(folder.data()) != nullptr;
+    if (own) setenv("TMPDIR", folder.c_str(), 1);
+    const int status = RUN_ALL_TESTS();
+    if (own) std::filesystem::remove_all(folder, ec);
+    return status;
 }
