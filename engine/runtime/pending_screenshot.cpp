@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/global_reset.h"
 #include "engine/core/log.h"
 #include "engine/render/graphics.h"
 
@@ -17,6 +18,9 @@ struct Pending {
 
 std::vector<Pending>& ThePending() {
     static std::vector<Pending> pending;
+    // A shot asked for in one world is not taken in the next.
+    static const bool reset = GlobalReset::Register([] { pending.clear(); });
+    (void)reset;
     return pending;
 }
 
