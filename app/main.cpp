@@ -26,6 +26,7 @@
 #include "engine/platform/engine_systems.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/platform/input_script.h"
+#include "engine/platform/installed_data.h"
 #include "engine/platform/pictures_folder.h"
 #include "engine/prefs/persistent_data.h"
 #include "engine/prefs/prefs.h"
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Debug lines, the platform stand-ins' among them, only when asked for.
+    if (options.verbose) engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
     if (!options.dumpHaircutPath.empty()) return app::DumpHaircut(options.dumpHaircutPath);
 
     if (!options.dataDir.empty()) {
@@ -74,9 +77,18 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!options.picturesDir.empty()) engine::PicturesFolder::SetPath(options.picturesDir);
+    if (!options.picturesDir.empty()) {
+        if (std::string why = app::UnusableFolder(options.picturesDir); !why.empty()) {
+            std::fprintf(stderr, "tress: cannot use pictures folder '%s': %s\n",
+                         options.picturesDir.c_str(), why.c_str());
+            return 2;
+        }
+        engine::PicturesFolder::SetPath(options.picturesDir);
+    }
     engine::Random::Seed(options.seed.value_or(1));
     if (options.soundCheck) return app::RunSoundCheck(options.soundClip);
+    // Without its data the game would open on an empty screen: the one line names where it looked.
+    if (engine::InstalledData::Folder().empty()) return 1;
 
     std::vector<engine::ScriptedEvent> script;
     if (!options.scriptPath.empty()) {
