@@ -27,6 +27,11 @@ build "$ROOT/build" -DTRESS_WERROR="$WERROR"
 phase "Release tests (all of them)"
 ctest --test-dir "$ROOT/build" -j "$JOBS" --output-on-failure --timeout 300
 
+phase "Debian package: made from the Release build, installed with apt in a fresh root, played, removed"
+# About a minute, most of it debootstrap and apt fetching from Debian's mirror (scripts/package.sh).
+bash "$ROOT/scripts/package.sh" "$ROOT/build"
+bash "$ROOT/scripts/package.sh" check "$ROOT"/build/package/tress_*.deb
+
 phase "every benchmark once, at the shortest time (a crashing bench fails the run)"
 # The 3,000-frame salon run sets its own length (about 3 CPU minutes): its code is the 3-second
 # paced salon run's, which does run here.
