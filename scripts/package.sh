@@ -23,22 +23,17 @@ fail() {
 # (dpkg-dev) works out Depends.
 make_package() {
   local dir="${1:-$ROOT/build}"
+  install_packages
   install_packages help2man dpkg-dev
-  # Release, no tests or benchmarks unless the folder is already configured with them.
-  if [ -f "$dir/CMakeCache.txt" ]; then
-    cmake -S "$ROOT" -B "$dir" >/dev/null
-  else
-    cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DTRESS_BUILD_TESTS=OFF \
-      -DTRESS_BUILD_BENCH=OFF >/dev/null
-  fi
-  # Only what the package holds: the game, its data and icons, the manual page.
-  cmake --build "$dir" -j "$JOBS" --target tress tress_share tress_man
+  # Configured as play.sh configures it; only what the package holds is built: the game, its
+  # data and icons, the manual page.
+  build_only "$dir" tress tress_share tress_man
   rm -f "$dir"/package/tress_*.deb
   (cd "$dir" && cpack -G DEB >/dev/null) || fail "cpack failed"
-  local deb=("$dir"/package/tress_*.deb)
-  [ -s "${deb[0]}" ] || fail "no package was made"
-  echo "package: ${deb[0]} ($(stat -c %s "${deb[0]}") bytes)"
-  dpkg-deb -f "${deb[0]}" Depends | sed 's/^/package: Depends: /'
+  local made=("$dir"/package/tress_*.deb)
+  [ -s "${made[0]}" ] || fail "no package was made"
+  echo "package: ${made[0]} ($(stat -c %s "${made[0]}") bytes)"
+  dpkg-deb -f "${made[0]}" Depends | sed 's/^/package: Depends: /'
 }
 
 # The checks on the package's own contents, wherever it was unpacked or installed ($1 = root).
