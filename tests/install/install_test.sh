@@ -50,6 +50,12 @@ shots=(tress-demo/*.png)
 [ ${#shots[@]} -eq 6 ] || fail "the demo left ${#shots[@]} pictures, not 6"
 "$root/bin/tress" --version | grep -q "^tress .*commit" || fail "--version names no commit"
 
+# A prefix with a blank in it is one quoted word of the entry's Exec line.
+cmake --install "$build" --prefix "$tmp/Our Games" >/dev/null
+grep -qxF "Exec=\"$tmp/Our Games/bin/tress\"" "$tmp/Our Games/share/applications/tress.desktop" ||
+  fail "the menu entry does not quote the path: $(grep ^Exec "$tmp/Our Games/share/applications/tress.desktop")"
+desktop-file-validate "$tmp/Our Games/share/applications/tress.desktop" || fail "the quoted entry is invalid"
+
 # The uninstall takes away what the install put there, and nothing the game saved: with the
 # prefix ~/.local the data folder share/tress is also where preferences live.
 cmake --install "$build" --prefix "$tmp/u" >/dev/null
