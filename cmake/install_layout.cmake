@@ -54,7 +54,9 @@ if(TRESS_HELP2MAN)
   add_custom_command(
     OUTPUT "${TRESS_MAN_PAGE}"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/share/man/man6"
-    COMMAND ${TRESS_HELP2MAN} --no-info --section=6 --version-string=${PROJECT_VERSION}
+    # In the sanitizer build too, where a leak report at exit would fail the --help run.
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+            ${TRESS_HELP2MAN} --no-info --section=6 --version-string=${PROJECT_VERSION}
             "--name=a hair-styling game for young children"
             "--include=${CMAKE_SOURCE_DIR}/app/tress.h2m"
             --output=${CMAKE_BINARY_DIR}/share/man/man6/tress.6 $<TARGET_FILE:tress>
