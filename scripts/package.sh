@@ -126,8 +126,8 @@ check_package() {
      timeout 20 bash -c "exec 3<>/dev/tcp/$host/80" 2>/dev/null; then
     check_in_fresh_root "$deb"
   else
-    echo "package: checking the unpacked package (a fresh root needs root, debootstrap and $MIRROR;" \
-      "TRESS_PACKAGE_CHECK=${TRESS_PACKAGE_CHECK:-} asks for the unpacked check)"
+    echo "package: checking the unpacked package instead of a fresh root (that needs root," \
+      "debootstrap and $MIRROR; TRESS_PACKAGE_CHECK=unpacked asks for this check)"
     check_unpacked "$deb"
   fi
 }
