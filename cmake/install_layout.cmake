@@ -86,6 +86,15 @@ file(WRITE "${CMAKE_BINARY_DIR}/share/doc/copyright"
      "Tress, a hair-styling game for young children.\n\n${license_text}\n\n${notices_text}")
 install(FILES LICENSE THIRD-PARTY-NOTICES "${CMAKE_BINARY_DIR}/share/doc/copyright"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tress)
+# The package's own history, gzipped as Debian keeps it (-n: no time stamp inside).
+add_custom_command(
+  OUTPUT "${CMAKE_BINARY_DIR}/share/doc/changelog.gz"
+  COMMAND gzip -9nc "${CMAKE_SOURCE_DIR}/app/changelog" > "${CMAKE_BINARY_DIR}/share/doc/changelog.gz"
+  DEPENDS "${CMAKE_SOURCE_DIR}/app/changelog"
+  COMMENT "Compressing the changelog")
+add_custom_target(tress_changelog ALL DEPENDS "${CMAKE_BINARY_DIR}/share/doc/changelog.gz")
+add_dependencies(tress_share tress_changelog)
+install(FILES "${CMAKE_BINARY_DIR}/share/doc/changelog.gz" DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tress)
 
 add_custom_target(uninstall
   COMMAND ${CMAKE_COMMAND} -DTRESS_BINARY_DIR=${CMAKE_BINARY_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/uninstall.cmake

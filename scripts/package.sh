@@ -43,7 +43,8 @@ check_contents() {
            usr/share/tress/fonts/Andika-Regular.ttf usr/share/tress/fonts/Andika-LICENSE.txt \
            usr/share/applications/tress.desktop usr/share/icons/hicolor/256x256/apps/tress.png \
            usr/share/man/man6/tress.6.gz usr/share/doc/tress/copyright \
-           usr/share/doc/tress/LICENSE usr/share/doc/tress/THIRD-PARTY-NOTICES; do
+           usr/share/doc/tress/LICENSE usr/share/doc/tress/THIRD-PARTY-NOTICES \
+           usr/share/doc/tress/changelog.gz; do
     [ -s "$root/$f" ] || fail "/$f is missing"
   done
   grep -qx 'Exec="/usr/bin/tress"' "$root/usr/share/applications/tress.desktop" ||
