@@ -72,12 +72,18 @@ check_in_fresh_root() {
   local deb="$1" tmp root
   tmp="$(mktemp -d)"
   root="$tmp/root"
+  # The .deb files fetched are kept for the next check on this machine: the root is made
+  # afresh each time, only the downloads are saved.
+  local debs="${TRESS_PACKAGE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tress/package-check-debs}"
+  mkdir -p "$debs/partial"
   # Unmounted before the folder goes, so that nothing of the host is removed with it.
-  trap 'umount "'"$root"'/proc" 2>/dev/null || true; rm -rf --one-file-system "'"$tmp"'"' EXIT
+  trap 'umount "'"$root"'/var/cache/apt/archives" "'"$root"'/proc" 2>/dev/null || true
+        rm -rf --one-file-system "'"$tmp"'"' EXIT
   echo "package: making a fresh Debian 12 root (debootstrap, minbase) in $root"
-  debootstrap --variant=minbase "$SUITE" "$root" "$MIRROR" >"$tmp/debootstrap.log" 2>&1 ||
-    { tail -5 "$tmp/debootstrap.log" >&2; fail "debootstrap failed"; }
+  debootstrap --variant=minbase --cache-dir="$debs" "$SUITE" "$root" "$MIRROR" \
+    >"$tmp/debootstrap.log" 2>&1 || { tail -5 "$tmp/debootstrap.log" >&2; fail "debootstrap failed"; }
   mount -t proc proc "$root/proc"
+  mount --bind "$debs" "$root/var/cache/apt/archives"
   cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
   cp "$deb" "$root/tmp/"
   local inside=(chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive)

@@ -31,7 +31,8 @@ phase "Release tests (all of them)"
 ctest --test-dir "$ROOT/build" -j "$JOBS" --output-on-failure --timeout 300
 
 phase "Debian package: made from the Release build, installed with apt in a fresh root, played, removed"
-# About a minute, most of it debootstrap and apt fetching from Debian's mirror (scripts/package.sh).
+# One to two minutes, most of it debootstrap and apt fetching from Debian's mirror; the fetched
+# .deb files are kept in ~/.cache/tress for the next run (scripts/package.sh).
 bash "$ROOT/scripts/package.sh" "$ROOT/build"
 bash "$ROOT/scripts/package.sh" check "$ROOT"/build/package/tress_*.deb
 
