@@ -20,7 +20,8 @@ using AlsaErrorHandler = void (*)(const char* file, int line, const char* functi
                                   const char* fmt, ...);
 using AlsaSetErrorHandler = int (*)(AlsaErrorHandler);
 
-// Kept as debug lines: shown with --verbose if the handler stays installed then.
+// ALSA's lines become debug lines: nowhere by default, in the log if debug lines are switched on
+// after the device opened.
 void DropAlsaLine(const char* file, int line, const char*, int, const char* fmt, ...) {
     if (Log::MinimumLevel() > LogLevel::Debug) return;
     char text[512];
