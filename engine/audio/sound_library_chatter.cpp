@@ -22,7 +22,7 @@ using AlsaSetErrorHandler = int (*)(AlsaErrorHandler);
 
 // ALSA's lines become debug lines: nowhere by default, in the log if debug lines are switched on
 // after the device opened.
-void DropAlsaLine(const char* file, int line, const char*, int, const char* fmt, ...) {
+void AlsaLineAsDebug(const char* file, int line, const char*, int, const char* fmt, ...) {
     if (Log::MinimumLevel() > LogLevel::Debug) return;
     char text[512];
     va_list args;
@@ -47,7 +47,7 @@ void QuietSoundLibraries() {
     void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
     if (!alsa) return;  // no ALSA on this machine: nothing to quieten
     if (auto set = reinterpret_cast<AlsaSetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
-        set(DropAlsaLine);
+        set(AlsaLineAsDebug);
 }
 #else
 void QuietSoundLibraries() {}  // the browser's audio writes nothing of its own
