@@ -82,8 +82,10 @@ check_in_fresh_root() {
   echo "package: making a fresh Debian 12 root (debootstrap, minbase) in $root"
   debootstrap --variant=minbase --cache-dir="$debs" "$SUITE" "$root" "$MIRROR" \
     >"$tmp/debootstrap.log" 2>&1 || { tail -5 "$tmp/debootstrap.log" >&2; fail "debootstrap failed"; }
-  mount -t proc proc "$root/proc"
-  mount --bind "$debs" "$root/var/cache/apt/archives"
+  # Both are conveniences: a container that may not mount still runs the check without them
+  # (the game then finds its data under /usr/share by XDG_DATA_DIRS's default).
+  mount -t proc proc "$root/proc" 2>/dev/null || echo "package: no /proc in the root (mount refused)"
+  mount --bind "$debs" "$root/var/cache/apt/archives" 2>/dev/null || true
   cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
   cp "$deb" "$root/tmp/"
   local inside=(chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive)
