@@ -37,14 +37,19 @@ TEST(CommandLineTest, TheCharacterMustBeOneOfTheCast) {
         EXPECT_FALSE(app::ParseCommandLine({"--character", bad}).error.empty()) << bad;
 }
 
-std::string RunTress(const std::string& args, int* status) {
+// Runs a shell command line; what it printed on stdout and stderr.
+std::string RunCommand(const std::string& command, int* status) {
     std::string out;
-    FILE* p = popen((std::string(TRESS_BINARY) + " " + args + " 2>&1").c_str(), "r");
+    FILE* p = popen((command + " 2>&1").c_str(), "r");
     char buf[512];
     while (p && fgets(buf, sizeof buf, p))
         out += buf;
     *status = p ? pclose(p) : -1;
     return out;
+}
+
+std::string RunTress(const std::string& args, int* status) {
+    return RunCommand(std::string(TRESS_BINARY) + " " + args, status);
 }
 
 TEST(CommandLineTest, TheGameAnswersHelpVersionAndRunsHeadlessFrames) {
@@ -184,17 +189,11 @@ TEST(CommandLineTest, WithoutItsDataTheGameSaysWhereItLookedInOneLineAndFails) {
     std::filesystem::create_directories(dir / "bin");
     std::filesystem::copy_file(TRESS_BINARY, dir / "bin" / "tress");
     int status = 0;
-    std::string out;
-    FILE* p = popen(("env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_DIRS=/nonexistent "
-                     "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 " +
-                     (dir / "bin" / "tress").string() + " --frames 5 --data-dir " +
-                     (dir / "data").string() + " 2>&1")
-                        .c_str(),
-                    "r");
-    char buf[512];
-    while (p && fgets(buf, sizeof buf, p))
-        out += buf;
-    status = p ? pclose(p) : -1;
+    const std::string out = RunCommand(
+        "env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_DIRS=/nonexistent SDL_VIDEODRIVER=offscreen "
+        "ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 " +
+            (dir / "bin" / "tress").string() + " --frames 5 --data-dir " + (dir / "data").string(),
+        &status);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
     EXPECT_NE(out.find((dir / "share" / "tress").string()), std::string::npos) << out;
@@ -213,21 +212,12 @@ TEST(CommandLineTest, ADefaultRunKeepsDebugLinesAndSoundLibraryChatterOut) {
         "ASAN_OPTIONS=detect_leaks=0 " +
         std::string(TRESS_BINARY) + " --frames 30 --fixed-dt 0.02 --data-dir " + dir;
     int status = 0;
-    std::string out;
-    auto Run = [&](const std::string& extra) {
-        out.clear();
-        FILE* p = popen((run + extra + " 2>&1").c_str(), "r");
-        char buf[512];
-        while (p && fgets(buf, sizeof buf, p))
-            out += buf;
-        status = p ? pclose(p) : -1;
-    };
-    Run("");
+    std::string out = RunCommand(run, &status);
     EXPECT_EQ(status, 0) << out;
     for (const char* noise : {"Playing movie", "tress debug", "ALSA lib", "AL lib"})
         EXPECT_EQ(out.find(noise), std::string::npos) << noise << " in:\n" << out;
     EXPECT_NE(out.find("scene StartScreen"), std::string::npos) << out;
-    Run(" --verbose");
+    out = RunCommand(run + " --verbose", &status);
     EXPECT_EQ(status, 0) << out;
     EXPECT_NE(out.find("tress debug: Playing movie. Clipname: "), std::string::npos) << out;
     std::filesystem::remove_all(dir);
