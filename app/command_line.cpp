@@ -12,10 +12,9 @@
 #include "content/characters/register_characters.h"
 #include "content/scenes/first_scene.h"
 #include "content/scenes/loader_scene.h"
-#include "content/scenes/plain_start_screen.h"
 #include "content/scenes/salon_scene.h"
+#include "content/scenes/start_screen.h"
 #include "content/sounds/register_sounds.h"
-#include "content/test_scene/test_scene.h"
 
 namespace app {
 
@@ -47,7 +46,7 @@ std::vector<std::string> CharacterChoices() {
 
 std::vector<std::string> SceneChoices() {
     return {content::kFirstSceneName, content::kStartScreenName, content::kSalonSceneName,
-            content::kLoaderSceneName, content::kTestSceneName};
+            content::kLoaderSceneName};
 }
 
 std::vector<std::string> HaircutChoices() {
