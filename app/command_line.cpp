@@ -8,7 +8,13 @@
 #include <cstring>
 #include <functional>
 
+#include "content/characters/haircut_catalogue.h"
 #include "content/characters/register_characters.h"
+#include "content/scenes/first_scene.h"
+#include "content/scenes/loader_scene.h"
+#include "content/scenes/salon_scene.h"
+#include "content/scenes/start_screen.h"
+#include "content/sounds/register_sounds.h"
 
 namespace app {
 
@@ -19,6 +25,11 @@ struct OptionSpec {
     const char* valueName;  // nullptr for a flag
     const char* help;
     std::function<bool(Options&, const std::string&)> apply;  // false = bad value
+    // An option that takes one of a few names: they are matched ignoring case, apply gets the
+    // name as it is spelled here, and a name not among them is refused with the list.
+    std::vector<std::string> (*choices)() = nullptr;
+    const char* noun = nullptr;      // "character": "no character named 'Bob' (Pako, ...)"
+    const char* listedBy = nullptr;  // for a list too long for one line: what prints it
 };
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
@@ -26,6 +37,50 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     for (std::size_t i = 0; i < a.size(); ++i)
         if (std::tolower((unsigned char)a[i]) != std::tolower((unsigned char)b[i])) return false;
     return true;
+}
+
+std::vector<std::string> CharacterChoices() {
+    const auto names = content::CharacterNames();
+    return {names.begin(), names.end()};
+}
+
+std::vector<std::string> SceneChoices() {
+    return {content::kFirstSceneName, content::kStartScreenName, content::kSalonSceneName,
+            content::kLoaderSceneName};
+}
+
+std::vector<std::string> HaircutChoices() {
+    std::vector<std::string> names;
+    for (const auto& design : content::HaircutCatalogue())
+        names.push_back(design.name);
+    return names;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const auto& name : names)
+        text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+// Names reach it as the list spells them: they become parts of resource paths.
+bool Store(std::string& field, const std::string& name) {
+    field = name;
+    return true;
+}
+
+// What the options asked for and cannot do together, or "" when they can.
+std::string OptionThatCannotAct(const Options& o) {
+    // The salon opens first only for a customer named without a scene, or the salon scene.
+    const bool salonFirst =
+        o.scene.empty() ? !o.character.empty() : o.scene == content::kSalonSceneName;
+    if (!o.haircut.empty() && !salonFirst)
+        return "--haircut lays a haircut on the salon's customer: add --character NAME";
+    if (!o.character.empty() && !salonFirst)
+        return "--character opens the salon: it cannot go with --scene " + o.scene;
+    if (!o.soundClip.empty() && !o.soundCheck)
+        return "--sound-clip chooses the sound of --sound-check: add --sound-check";
+    return {};
 }
 
 bool ParseInt(const std::string& s, long long min, long long max, long long& out) {
@@ -108,43 +163,28 @@ const std::vector<OptionSpec>& Specs() {
              return true;
          }},
         {"--character", "NAME", "open the salon with this customer (Pako, Lumi, Bo, Zara, Otto)",
-         [](Options& o, const std::string& v) {
-             // Only a name of the cast: it becomes part of resource paths.
-             for (std::string_view name : content::CharacterNames()) {
-                 if (EqualsIgnoreCase(v, name)) {
-                     o.character = std::string(name);
-                     return true;
-                 }
-             }
-             return false;
-         }},
+         [](Options& o, const std::string& v) { return Store(o.character, v); }, CharacterChoices,
+         "character"},
         {"--scene", "NAME", "open scene NAME directly (FirstScene, StartScreen, Salon, ...)",
-         [](Options& o, const std::string& v) {
-             if (v.empty() || v.size() > 64) return false;
-             o.scene = v;
-             return true;
-         }},
+         [](Options& o, const std::string& v) { return Store(o.scene, v); }, SceneChoices, "scene"},
         {"--sound-check", nullptr,
          "play every game sound in turn through the sound device, then exit",
          [](Options& o, const std::string&) { return o.soundCheck = true; }},
         {"--sound-clip", "PATH", "with --sound-check: play only the sound at PATH (Sounds/...)",
-         [](Options& o, const std::string& v) {
-             if (v.empty()) return false;
-             o.soundClip = v;
-             return true;
-         }},
+         [](Options& o, const std::string& v) { return Store(o.soundClip, v); },
+         content::SoundPaths, "sound", "--sound-check plays and names every one"},
         {"--dump-haircut", "FILE", "print the strand records of haircut FILE as JSON, then exit",
          [](Options& o, const std::string& v) {
              if (v.empty()) return false;
              o.dumpHaircutPath = v;
              return true;
          }},
-        {"--haircut", "NAME", "development only: lay stored haircut NAME over the character",
-         [](Options& o, const std::string& v) {
-             if (v.empty()) return false;
-             o.haircut = v;
-             return true;
-         }},
+        {"--haircut", "NAME",
+         "with --character: lay stored haircut NAME (pako1, pako2, ...) over the customer",
+         [](Options& o, const std::string& v) { return Store(o.haircut, v); }, HaircutChoices,
+         "haircut"},
+        {"--verbose", nullptr, "also print debug lines, and the sound library's own messages",
+         [](Options& o, const std::string&) { return o.verbose = true; }},
         {"--show-save-button", nullptr,
          "development only: show the salon's Save button (writes hair.txt to the data folder)",
          [](Options& o, const std::string&) { return o.showSaveButton = true; }},
@@ -175,6 +215,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                    spec.name,
                    [&spec, &result](const CLI::results_t& values) {
                        const std::string& value = values.empty() ? std::string() : values.back();
+                       if (spec.choices) {
+                           const auto names = spec.choices();
+                           for (const auto& name : names)
+                               if (EqualsIgnoreCase(value, name))
+                                   return spec.apply(result.options, name);
+                           result.error = std::string("no ") + spec.noun + " named '" + value +
+                                          "' (" + (spec.listedBy ? spec.listedBy : Joined(names)) +
+                                          ")";
+                           return false;
+                       }
                        if (spec.apply(result.options, value)) return true;
                        result.error = "bad value '" + value + "' for " + spec.name;
                        return false;
@@ -206,6 +256,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (const auto extras = cli.remaining(); !extras.empty())
         result.error = "unknown option '" + extras.front() + "' (see --help)";
+    else
+        result.error = OptionThatCannotAct(result.options);
     return result;
 }
 

@@ -25,6 +25,7 @@ struct Options {
     std::string scene;            // development: open this scene directly, no first scene
     std::string haircut;          // development: and this stored haircut ("" = <name>1)
     bool showSaveButton = false;  // development only: the salon's "Save" button writes hair.txt
+    bool verbose = false;         // debug lines and the sound library's messages too
 };
 
 struct ParseResult {

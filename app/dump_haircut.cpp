@@ -21,6 +21,11 @@ int DumpHaircut(const std::string& path, std::FILE* out) {
     const engine::FileRead read = engine::WholeFile::Read(path, "[haircut]");
     if (!read.ok()) return 1;  // the line names the path and why
     const game::HaircutFile file = game::HaircutFile::Parse(read.bytes);
+    if (file.records.empty() && file.error.empty()) {
+        // "[]" would read as a haircut of no strands; the file is more likely cut short.
+        engine::Log::Error("[haircut] '" + path + "' is empty: it holds no strand records");
+        return 1;
+    }
     nlohmann::json records = nlohmann::json::array();
     for (const auto& r : file.records) {
         nlohmann::json p = nlohmann::json::array();

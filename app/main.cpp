@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/platform/installed_data.h"
 #include "engine/platform/pictures_folder.h"
 #include "engine/prefs/persistent_data.h"
 #include "engine/prefs/prefs.h"
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Debug lines, the platform stand-ins' among them, only when asked for.
+    if (options.verbose) engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
     if (!options.dumpHaircutPath.empty()) return app::DumpHaircut(options.dumpHaircutPath);
 
     if (!options.dataDir.empty()) {
@@ -71,12 +74,21 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!options.picturesDir.empty()) engine::PicturesFolder::SetPath(options.picturesDir);
+    if (!options.picturesDir.empty()) {
+        if (std::string why = app::UnusableFolder(options.picturesDir); !why.empty()) {
+            std::fprintf(stderr, "tress: cannot use pictures folder '%s': %s\n",
+                         engine::Log::Escape(options.picturesDir).c_str(), why.c_str());
+            return 2;
+        }
+        engine::PicturesFolder::SetPath(options.picturesDir);
+    }
     // A file size limit makes a write fail with an error we report, instead of ending the game.
     std::signal(SIGXFSZ, SIG_IGN);
     game::Screenshot::RemoveUnfinishedSaves();
     engine::Random::Seed(options.seed.value_or(1));
     if (options.soundCheck) return app::RunSoundCheck(options.soundClip);
+    // Without its data the game would open on an empty screen: the one line names where it looked.
+    if (engine::InstalledData::Folder().empty()) return 1;
 
     std::vector<engine::ScriptedEvent> script;
     if (!options.scriptPath.empty()) {

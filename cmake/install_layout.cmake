@@ -2,8 +2,10 @@
 # the tests find their data the way the installed game does (beside the executable):
 #   bin/tress
 #   share/tress/                    data files (haircuts, localisation), fonts/ with licences
-#   share/applications/tress.desktop
+#   share/applications/tress.desktop   Exec names the installed game by its full path
 #   share/icons/hicolor/<N>x<N>/apps/tress.png
+#   share/man/man6/tress.6.gz           written from tress --help by help2man
+#   share/doc/tress/                    LICENSE, THIRD-PARTY-NOTICES, copyright
 include(GNUInstallDirs)
 set(TRESS_STAGE "${CMAKE_BINARY_DIR}/share")
 
@@ -45,7 +47,57 @@ add_custom_target(tress_share ALL DEPENDS "${CMAKE_BINARY_DIR}/share-tress.stamp
                                           "${CMAKE_BINARY_DIR}/share-icons.stamp")
 add_dependencies(tress tress_share)
 
+# The manual page is the --help text, with the files and environment of app/tress.h2m.
+find_program(TRESS_HELP2MAN help2man)
+set(TRESS_MAN_PAGE "${CMAKE_BINARY_DIR}/share/man/man6/tress.6.gz")
+if(TRESS_HELP2MAN)
+  add_custom_command(
+    OUTPUT "${TRESS_MAN_PAGE}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/share/man/man6"
+    # In the sanitizer build too, where a leak report at exit would fail the --help run.
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+            ${TRESS_HELP2MAN} --no-info --section=6 --version-string=${PROJECT_VERSION}
+            "--name=a hair-styling game for young children"
+            "--include=${CMAKE_SOURCE_DIR}/app/tress.h2m"
+            --output=${CMAKE_BINARY_DIR}/share/man/man6/tress.6 $<TARGET_FILE:tress>
+    COMMAND gzip -9nf "${CMAKE_BINARY_DIR}/share/man/man6/tress.6"
+    DEPENDS tress "${CMAKE_SOURCE_DIR}/app/tress.h2m"
+    COMMENT "Writing the manual page from tress --help")
+  add_custom_target(tress_man ALL DEPENDS "${TRESS_MAN_PAGE}")
+else()
+  message(WARNING "help2man is missing: no manual page is built or installed")
+endif()
+
 install(TARGETS tress RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY "${TRESS_STAGE}/tress" DESTINATION ${CMAKE_INSTALL_DATADIR})
 install(DIRECTORY "${TRESS_STAGE}/icons" DESTINATION ${CMAKE_INSTALL_DATADIR})
-install(FILES app/tress.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(CODE "set(TRESS_DESKTOP_IN \"${CMAKE_SOURCE_DIR}/app/tress.desktop\")
+              set(TRESS_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
+              set(TRESS_DATADIR \"${CMAKE_INSTALL_DATADIR}\")
+              set(TRESS_STAGE_DIR \"${CMAKE_BINARY_DIR}/share/desktop-entry\")")
+install(SCRIPT cmake/install_desktop_entry.cmake)
+if(TRESS_HELP2MAN)
+  install(FILES "${TRESS_MAN_PAGE}" DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+endif()
+# The licences: the game's own, the notice of others' files, and both as Debian's copyright file.
+file(READ "${CMAKE_SOURCE_DIR}/LICENSE" license_text)
+file(READ "${CMAKE_SOURCE_DIR}/THIRD-PARTY-NOTICES" notices_text)
+file(WRITE "${CMAKE_BINARY_DIR}/share/doc/copyright"
+     "Tress, a hair-styling game for young children.\n\n${license_text}\n\n${notices_text}")
+install(FILES LICENSE THIRD-PARTY-NOTICES "${CMAKE_BINARY_DIR}/share/doc/copyright"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tress)
+# The package's own history, gzipped as Debian keeps it (-n: no time stamp inside).
+add_custom_command(
+  OUTPUT "${CMAKE_BINARY_DIR}/share/doc/changelog.gz"
+  COMMAND gzip -9nc "${CMAKE_SOURCE_DIR}/app/changelog" > "${CMAKE_BINARY_DIR}/share/doc/changelog.gz"
+  DEPENDS "${CMAKE_SOURCE_DIR}/app/changelog"
+  COMMENT "Compressing the changelog")
+add_custom_target(tress_changelog ALL DEPENDS "${CMAKE_BINARY_DIR}/share/doc/changelog.gz")
+add_dependencies(tress_share tress_changelog)
+install(FILES "${CMAKE_BINARY_DIR}/share/doc/changelog.gz" DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tress)
+
+add_custom_target(uninstall
+  COMMAND ${CMAKE_COMMAND} -DTRESS_BINARY_DIR=${CMAKE_BINARY_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/uninstall.cmake
+  COMMENT "Removing what cmake --install put in place")
+
+include(cmake/debian_package.cmake)

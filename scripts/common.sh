@@ -12,6 +12,7 @@ PACKAGES=(
   clang-14 googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-sil-andika fonts-quicksand
   libfontconfig-dev libcli11-dev libutfcpp-dev desktop-file-utils time
+  help2man
 )
 
 # The browser build's tools (scripts/web.sh), installed only when that step runs.
@@ -37,6 +38,13 @@ build() {
   local dir="$1"; shift
   cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@"
   cmake --build "$dir" -j "$JOBS"
+}
+
+# build_only DIR TARGET...: configured as build configures, but only those targets built.
+build_only() {
+  local dir="$1"; shift
+  cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release
+  cmake --build "$dir" -j "$JOBS" --target "$@"
 }
 
 # build_sanitize DIR [cmake options...]: the AddressSanitizer + UndefinedBehaviorSanitizer build

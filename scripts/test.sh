@@ -40,6 +40,12 @@ echo "== shuffle seed $SEED"
 "$ROOT/build/tests/tress_tests" --gtest_shuffle --gtest_random_seed="$SEED" \
   --gtest_filter="$IN_PROCESS" --gtest_brief=1
 
+phase "Debian package: made from the Release build, installed with apt in a fresh root, played, removed"
+# One to two minutes, most of it debootstrap and apt fetching from Debian's mirror; the fetched
+# .deb files are kept in ~/.cache/tress for the next run (scripts/package.sh).
+bash "$ROOT/scripts/package.sh" "$ROOT/build"
+bash "$ROOT/scripts/package.sh" check "$ROOT"/build/package/tress_*.deb
+
 phase "every benchmark once, at the shortest time (a crashing bench fails the run)"
 # The 3,000-frame salon run sets its own length (about 3 CPU minutes): its code is the 3-second
 # paced salon run's, which does run here.

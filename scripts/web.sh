@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser build. scripts/web.sh [build|serve|smoke]
 #   build  emscripten build into build-web/ (tress.html, .js, .wasm, .data)
-#   serve  build, then serve build-web/ on http://127.0.0.1:8080 (loopback only) until Ctrl-C
+#   serve  build, then serve build-web/ on http://127.0.0.1:8080 (loopback only) until Ctrl-C;
+#          TRESS_SERVE_ADDRESS and TRESS_SERVE_PORT choose another address and port
 #   smoke  build, then headless Chromium loads the page, the frame is compared with the desktop
 #          build's frame of the same scene, and touches are played through the page
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -26,7 +27,17 @@ gzip_size() {
 case "$MODE" in
   build) gzip_size ;;
   serve)
-    python3 -m http.server 8080 --bind 127.0.0.1 --directory "$ROOT/build-web" ;;
+    # Loopback unless asked: TRESS_SERVE_ADDRESS=192.168.1.20 (this machine's address on the home
+    # network) lets a tablet there open the page.
+    ADDRESS="${TRESS_SERVE_ADDRESS:-127.0.0.1}" PORT="${TRESS_SERVE_PORT:-8080}"
+    case "$ADDRESS" in
+      127.*|localhost|::1) ;;
+      *) echo "tress web: WARNING: serving build-web/ to every device that can reach $ADDRESS:$PORT." >&2
+         echo "tress web: Python's http.server is a test server, not a hardened one: use it only on a" >&2
+         echo "tress web: home network you trust, never on a public one, and stop it (Ctrl-C) after." >&2 ;;
+    esac
+    echo "tress web: open http://$ADDRESS:$PORT/tress.html"
+    python3 -m http.server "$PORT" --bind "$ADDRESS" --directory "$ROOT/build-web" ;;
   smoke)
     OUT="$ROOT/build-web/smoke"; rm -rf "$OUT"; mkdir -p "$OUT"
     # The desktop build plays the same scripts; its frames are what the page must show.

@@ -299,7 +299,8 @@ async function writeWav(c, file) {
 
 // ---- 2. The start screen, the gate, the settings and a reload ----
 async function grownUps(c) {
-  const args = "--fixed-dt 0.0166667 --seed 7 --window 1280x800";
+  // --verbose: the settings screen's stand-in says, as a debug line, that the gate let it open.
+  const args = "--fixed-dt 0.0166667 --seed 7 --window 1280x800 --verbose";
   const tapButton = [[120, "tap", "GrownUpButton"]];
   desktopRun("gate", args, tapButton, [[130, "desktop-gate.png"]]);
   await open(c, args, 120);

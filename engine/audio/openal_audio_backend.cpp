@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/audio/clip_resampler.h"
+#include "engine/audio/sound_library_chatter.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ ALCcontext* Context(void* p) {
 }  // namespace
 
 std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open() {
+    QuietSoundLibraries();
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
         Log::Warning("[audio] no sound device opened; playing silently");

@@ -81,6 +81,9 @@ void Log::Write(LogLevel level, std::string_view raw) {
 void Log::SetMinimumLevel(LogLevel level) {
     gMinimum = level;
 }
+LogLevel Log::MinimumLevel() {
+    return gMinimum;
+}
 void Log::SetEcho(bool toStderr) {
     gEcho = toStderr;
 }

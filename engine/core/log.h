@@ -26,6 +26,7 @@ public:
     static std::string Escape(std::string_view text);
 
     static void SetMinimumLevel(LogLevel level);  // lines below it go nowhere; default Info
+    static LogLevel MinimumLevel();               // as set last
     static void SetEcho(bool toStderr);           // default on
 };
 

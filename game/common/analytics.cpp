@@ -19,7 +19,7 @@ void Analytics::Record(std::string_view eventName, const Properties* eventInfo) 
         for (const auto& [key, value] : *eventInfo)
             line += " " + key;
     }
-    engine::Log::Info(line + " (kept on this device)");
+    engine::Log::Debug(line + " (kept on this device)");
 }
 
 }  // namespace game

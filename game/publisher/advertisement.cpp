@@ -12,7 +12,7 @@ int calls = 0;
 
 void Advertisement::Show(std::string_view actionName) {
     ++calls;
-    engine::Log::Info("[publisher] advertisement hook \"" + std::string(actionName) + "\"");
+    engine::Log::Debug("[publisher] advertisement hook \"" + std::string(actionName) + "\"");
 }
 
 int Advertisement::callCount() {

@@ -28,7 +28,7 @@ void IntroPlayer::RegisterSettings() {
 engine::Sequence IntroPlayer::Play() {
     RegisterSettings();
     const std::string clip = ClipFor(engine::Screen::width(), engine::Screen::height());
-    engine::Log::Info("Playing movie. Clipname: " + clip);
+    engine::Log::Debug("Playing movie. Clipname: " + clip);
     co_await engine::Seconds(kStartDelay);
     Facade::OnApplicationStart();
     Facade::PlayIntroMovie(clip);

@@ -52,7 +52,7 @@ std::string AndroidSettings::GetSettingsString() {
     }
     // Names come from code, but the dump must not throw on a stray byte either.
     std::string json = list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    engine::Log::Info("AndroidSettings - ShowSettings. Deserialized JSON string: " + json);
+    engine::Log::Debug("AndroidSettings - ShowSettings. Deserialized JSON string: " + json);
     return json;
 }
 

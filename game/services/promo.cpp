@@ -75,7 +75,7 @@ engine::Sequence Promo::Loading() {
         co_await engine::NextFrame();
     }
     if (State == PromoState::Error) {
-        engine::Log::Info("[services] promotion not loaded: " + Error.value_or(""));
+        engine::Log::Debug("[services] promotion not loaded: " + Error.value_or(""));
         OnError.Invoke(this, std::nullopt);
     } else {
         State = PromoState::Complete;

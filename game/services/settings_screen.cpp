@@ -44,7 +44,7 @@ SettingsScreen* SettingsScreen::Open(const std::string& settingsString) {
             const auto name = entry.value("Name", std::string());
             const int type = entry.value("Type", 0);
             if (name.empty() || (type != 1 && type != 3)) {
-                engine::Log::Info(
+                engine::Log::Debug(
                     "[services] settings screen shows only on/off switches; skipped " +
                     entry.dump());
                 continue;

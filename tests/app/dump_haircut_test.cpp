@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/dump_haircut.h"
+#include "engine/core/log.h"
 #include "game/salon/hair_save_data.h"
 #include "tests/support/temp_path.h"
 
@@ -59,6 +60,17 @@ TEST(DumpHaircutTest, PrintsEveryRecordAndFailsOnADamagedFile) {
     EXPECT_EQ(status, 1);
     Dump(path.parent_path().string(), status);  // a folder: refused, not an abort
     EXPECT_EQ(status, 1);
+    std::filesystem::remove(path);
+}
+
+TEST(DumpHaircutTest, AnEmptyFileIsReportedAsEmptyNotAsAHaircutOfNoStrands) {
+    const auto path = tress_test::UniqueTempPath("tress-dump-empty");
+    std::ofstream(path).close();
+    engine::LogCapture log;
+    int status = -1;
+    EXPECT_EQ(Dump(path.string(), status), "") << "no [] that reads as a haircut";
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(log.Contains("is empty")) << (log.lines().empty() ? "" : log.lines()[0].text);
     std::filesystem::remove(path);
 }
 

@@ -87,7 +87,8 @@ double Peak(const fs::path& wav) {
 
 TEST(GrownUpsE2ETest, ThroughTheGateTheSoundGoesOffAndTheNextLaunchIsSilent) {
     const fs::path dir = tress_e2e::TestFolder();
-    const std::string common = "--seed 7 --fixed-dt 0.016667 ";
+    // --verbose: the settings screen's stand-in says, as a debug line, that the gate let it open.
+    const std::string common = "--seed 7 --fixed-dt 0.016667 --verbose ";
 
     // A child taps the button, then taps the card: the gate closes, no settings.
     const std::string open = std::to_string(kTapButton) + " tap GrownUpButton\n" +

@@ -150,11 +150,14 @@ TEST(PhotoBoothE2ETest, NothingIsKeptWhenSavingIsOffOrTheFolderCannotTakeIt) {
     EXPECT_TRUE(off.Logged("Character Screenshot Taken")) << "the shot was taken";
     EXPECT_TRUE(Kept(dir / "pictures").empty());
 
-    std::ofstream(dir / "a-file").close();  // a file where the folder should be
+    // A pictures folder the start accepts, with a file where the game's own Tress/ should be
+    // (a pictures folder that is itself a file is refused before the run).
+    fs::create_directories(dir / "blocked");
+    std::ofstream(dir / "blocked" / "Tress").close();
     const auto blocked =
         tress_e2e::RunTress("--scene Salon --script " + tress_e2e::WriteScript(dir, script) +
                             " --frames 340 --data-dir " + (dir / "data").string() +
-                            " --pictures-dir " + (dir / "a-file").string());
+                            " --pictures-dir " + (dir / "blocked").string());
     ASSERT_EQ(blocked.exitCode, 0) << blocked.log;
     EXPECT_TRUE(blocked.Logged("ran 340 frames")) << "the game went on";
     EXPECT_TRUE(blocked.Logged("[photobooth] photo not kept")) << blocked.log;

@@ -70,7 +70,7 @@ TEST(SceneFlowE2eTest, PlayLeadsIntoTheSalonWhoseRadioPlaysAndHomeLeadsBack) {
 
 TEST(SceneFlowE2eTest, TheCheckedInSessionRunsThroughTheExecutable) {
     const auto dir = tress_e2e::TestFolder();
-    auto run = tress_e2e::RunTress(std::string("--script ") + TRESS_SOURCE_DIR +
+    auto run = tress_e2e::RunTress(std::string("--verbose --script ") + TRESS_SOURCE_DIR +
                                    "/tests/e2e/sessions/start_salon_home.txt --data-dir " +
                                    (dir / "data").string());
     EXPECT_EQ(run.exitCode, 0) << run.log;

@@ -100,7 +100,7 @@ ParentalLockTexts ParentalLockLocalization::Parse(std::string_view json,
     const Json* chosen = LanguageEntry(root, language, used);
     const Json* fallback = Entry(root, "default");
     if (!chosen) {
-        engine::Log::Info("No language found for " + std::string(language));
+        engine::Log::Debug("No language found for " + std::string(language));
         chosen = fallback;
         used = "default";
     }
