@@ -3,12 +3,15 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/dump_haircut.h"
 #include "app/output_paths.h"
+#include "app/random_seed.h"
 #include "app/sound_check.h"
 #include "content/hair/hair_atlas.h"
 #include "content/scenes/first_scene.h"
@@ -75,7 +78,14 @@ int main(int argc, char** argv) {
         }
     }
     if (!options.picturesDir.empty()) engine::PicturesFolder::SetPath(options.picturesDir);
-    engine::Random::Seed(options.seed.value_or(1));
+    std::string scriptText;
+    if (!options.scriptPath.empty()) {
+        std::ifstream in(options.scriptPath, std::ios::binary);
+        scriptText.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const unsigned seed = app::ChooseSeed(options.seed, !options.scriptPath.empty(), scriptText);
+    engine::Random::Seed(seed);
+    engine::Log::Info("[app] random seed " + std::to_string(seed));
     if (options.soundCheck) return app::RunSoundCheck(options.soundClip);
 
     std::vector<engine::ScriptedEvent> script;
@@ -157,11 +167,17 @@ int main(int argc, char** argv) {
     }
     if (!options.recordPath.empty()) {
         auto recorded = engine::InputScript::StopRecording();
-        if (!engine::InputScript::Save(options.recordPath, recorded))
+        // The seed goes with the input, so the replay asks the gate's same questions.
+        std::ofstream out(options.recordPath, std::ios::binary | std::ios::trunc);
+        out << app::SeedLine(seed) << engine::InputScript::Format(recorded);
+        out.close();
+        if (!out) {
+            engine::Log::Error("[app] cannot write '" + options.recordPath + "'");
             status = 1;
-        else
+        } else {
             engine::Log::Info("[app] recorded " + std::to_string(recorded.size()) + " events to " +
                               options.recordPath);
+        }
     }
     if (!options.screenshotPath.empty() && !app::WasWritten(options.screenshotPath)) {
         engine::Log::Error("[app] no screenshot was written to " + options.screenshotPath);

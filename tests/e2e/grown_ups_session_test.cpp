@@ -71,6 +71,10 @@ TEST(GrownUpsSessionTest, SoundSwitchedOffThroughTheGateStaysOffNextLaunch) {
     Play(world, Tap(0, {640, 400}), 40);
     EXPECT_FALSE(game::ParentalLock::visible());
     EXPECT_FALSE(game::SettingsScreen::IsOpen());
+    // The button rests a moment after a wrong answer: a tap meanwhile opens nothing.
+    Play(world, Tap(0, Middle(overlay->settingsButton()->rect)), 3);
+    EXPECT_FALSE(game::ParentalLock::visible());
+    world.harness.StepSeconds(game::ParentalLock::kRestSeconds);
 
     // The grown-up reads the card and swipes as asked.
     Play(world, Tap(0, Middle(overlay->settingsButton()->rect)), 3);

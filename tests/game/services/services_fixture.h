@@ -98,7 +98,8 @@ struct ServicesWorld {
         engine::Input::QueueFingerUp(1, b);
         harness.Step();
     }
-    // Swipes the way the open gate asks (or, with wrong, the opposite way) and waits for it to go.
+    // Swipes the way the open gate asks (or, with wrong, the opposite way) and waits for it to go
+    // (and, after a wrong answer, for the gate's rest).
     void AnswerGate(bool right = true) {
         ParentalLock* lock = ParentalLock::Current();
         ASSERT_NE(lock, nullptr) << "no gate open";
@@ -108,6 +109,7 @@ struct ServicesWorld {
                                                 : engine::SwipeDirection::Up;
         TwoFingerSwipe(d);
         harness.StepSeconds(0.5f);
+        if (!right) harness.StepSeconds(ParentalLock::kRestSeconds);
     }
 };
 
