@@ -188,7 +188,7 @@ void ParentalLock::OnGUI() {
     auto scaleTo = [&](int size) {
         message.fontSize = size;
         title.fontSize = size * 5 / 4;
-        keys.fontSize = size * 4 / 5;
+        keys.fontSize = size * 9 / 10;
     };
     scaleTo(message.fontSize);
     // The longest line must fit a card that fits the screen: only then do the letters shrink.
