@@ -86,6 +86,8 @@ void ServicesOverlay::Layout() {
         const float width =
             std::max(unit * 2.6f, engine::GUI::CalcSize(p->text, p->style).x + unit * 0.35f);
         p->rect = shrink({margin, margin, std::min(width, W * 0.45f), unit});
+        p->style.fontSize = int(float(p->style.fontSize) * scale);
+        p->style.padding.left = int(float(p->style.padding.left) * scale);
         if (p->texture) p->color = tint;
         p->style.textColor.a = tint.a;
     }
