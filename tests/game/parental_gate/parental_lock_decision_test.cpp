@@ -104,10 +104,13 @@ public:
         Input::QueueKey(key, false);
         Frame();
     }
+    // Each sequence starts from a fresh clock: ten million of them would run game time into
+    // days, where a float no longer tells one frame from the next.
     void Forget() {
         open_ = false;
         Input::Reset();
         FingerGestures::Reset();
+        engine::Time::Reset();
     }
 
     ParentalLockDecision decision;
