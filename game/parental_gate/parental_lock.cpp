@@ -87,8 +87,10 @@ float ParentalLock::RestRemaining() {
 }
 
 int ParentalLock::InstructionFontSize(float dpi) {
-    if (!(dpi > 0.0f)) dpi = 160.0f;
-    const float letterPixels = std::max(kInstructionMm * dpi / 25.4f, kMinInstructionPixels);
+    // A screen that does not say its density (a desktop window) gets the pixel floor: a
+    // monitor is read from further away than a tablet, and its pixels are larger.
+    const float physical = dpi > 0.0f ? kInstructionMm * dpi / 25.4f : 0.0f;
+    const float letterPixels = std::max(physical, kMinInstructionPixels);
     return int(std::lround(letterPixels / kCapHeight));
 }
 

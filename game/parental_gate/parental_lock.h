@@ -43,7 +43,7 @@ public:
     // Seconds the gate still rests after a wrong answer; 0 when it may open.
     static float RestRemaining();
     // Pixel size of the instruction's font for a screen: letters about kInstructionMm tall
-    // (at least kMinInstructionPixels), from its dots per inch (0 counts as 160).
+    // (at least kMinInstructionPixels), from its dots per inch (0: unknown, the floor alone).
     static int InstructionFontSize(float dpi);
 
     ParentalLockSize Size() const;

@@ -207,7 +207,8 @@ TEST(ParentalLockTest, TheInstructionIsAboutFourMillimetresTallAndAtLeastTwentyP
         float dpi;
         float minLetterPixels, maxLetterPixels;
     } cases[] = {
-        {0, 24, 27},    // counted as 160 dpi: 4 mm is 25 pixels
+        {0, 20, 22},    // a window that does not say: the 20 pixel floor
+        {160, 24, 27},  // mdpi: 4 mm is 25 pixels
         {96, 20, 22},   // a desktop monitor: the 20 pixel floor
         {320, 49, 52},  // an xhdpi tablet
         {480, 74, 78},  // a phone held close
