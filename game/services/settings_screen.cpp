@@ -11,8 +11,8 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "game/parental_gate/grown_up_texts.h"
 #include "game/services/controller.h"
+#include "game/services/parental_gate/grown_up_texts.h"
 
 namespace game {
 

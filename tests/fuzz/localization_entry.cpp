@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/core/log.h"
-#include "game/parental_gate/grown_up_texts.h"
-#include "game/parental_gate/parental_lock_localization.h"
+#include "game/services/parental_gate/grown_up_texts.h"
+#include "game/services/parental_gate/parental_lock_localization.h"
 
 namespace tress_fuzz {
 
