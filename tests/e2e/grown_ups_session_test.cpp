@@ -103,3 +103,21 @@ TEST(GrownUpsSessionTest, SoundSwitchedOffThroughTheGateStaysOffNextLaunch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GrownUpsSessionTest, AQuickClickOnTheButtonOpensTheGateAndLeavesItOpen) {
+    game::testing::ServicesWorld world;
+    game::Facade::ShowGUI(true);
+    world.harness.Step(2);
+    auto* overlay = game::Controller::Existing()->GetComponent<game::ServicesOverlay>();
+    // A touchpad's tap-to-click: press and release in the same frame.
+    const engine::Vector2 at = Middle(overlay->settingsButton()->rect);
+    Play(world,
+         "0 down 0 " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n0 up 0 " +
+             std::to_string(at.x) + " " + std::to_string(at.y) + "\n",
+         60);
+    EXPECT_TRUE(game::ParentalLock::visible()) << "the grown-up has time to read the card";
+}
+
+}  // namespace
