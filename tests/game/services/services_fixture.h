@@ -17,6 +17,7 @@
 #include "engine/platform/device_facts.h"
 #include "engine/prefs/persistent_data.h"
 #include "engine/prefs/prefs.h"
+#include "engine/resources/resources.h"
 #include "engine/runtime/headless_harness.h"
 #include "game/services/android_settings.h"
 #include "game/services/device_info.h"
@@ -67,6 +68,8 @@ struct ServicesWorld {
         DeviceInfo::Reset();
         engine::Prefs::Reload();
         engine::PersistentData::ClearOverride();
+        // RegisterServices added the installed data folder; later tests choose their own.
+        engine::Resources::ClearSearchFolders();
         std::filesystem::remove_all(dir);
     }
 
