@@ -42,8 +42,9 @@ void StartRest() {
     rest->until = engine::Time::time() + ParentalLock::kRestSeconds;
 }
 
-// How letters sit in their font size: a capital is about 0.7 of it.
-constexpr float kCapHeight = 0.7f;
+// How tall a line of the card's words stands (the top of a capital to the bottom of a "p"), as a
+// share of the font size: measured on the drawn card.
+constexpr float kTextHeight = 0.59f;
 
 std::shared_ptr<engine::Font> LoadFont(const std::string& path) {
     // Fonts come by resource name only: a file path in the text cannot reach the disk.
@@ -91,7 +92,7 @@ int ParentalLock::InstructionFontSize(float dpi) {
     // monitor is read from further away than a tablet, and its pixels are larger.
     const float physical = dpi > 0.0f ? kInstructionMm * dpi / 25.4f : 0.0f;
     const float letterPixels = std::max(physical, kMinInstructionPixels);
-    return int(std::lround(letterPixels / kCapHeight));
+    return int(std::lround(letterPixels / kTextHeight));
 }
 
 void ParentalLock::Awake() {
