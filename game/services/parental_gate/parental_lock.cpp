@@ -42,9 +42,9 @@ void StartRest() {
     rest->until = engine::Time::time() + ParentalLock::kRestSeconds;
 }
 
-// How tall a line of the card's words stands (the top of a capital to the bottom of a "p"), as a
-// share of the font size: measured on the drawn card.
-constexpr float kTextHeight = 0.59f;
+// How tall the card's words stand, from the top of an accent to the bottom of a "p", as a share
+// of the font size (measured on the drawn card).
+constexpr float kTextHeight = 0.65f;
 
 std::shared_ptr<engine::Font> LoadFont(const std::string& path) {
     // Fonts come by resource name only: a file path in the text cannot reach the disk.

@@ -214,7 +214,7 @@ TEST(ParentalLockTest, TheInstructionIsAboutFourMillimetresTallAndAtLeastTwentyP
         {480, 74, 78},  // a phone held close
     };
     for (const Case& c : cases) {
-        const float letter = 0.59f * float(ParentalLock::InstructionFontSize(c.dpi));
+        const float letter = 0.65f * float(ParentalLock::InstructionFontSize(c.dpi));
         EXPECT_GE(letter, c.minLetterPixels) << c.dpi;
         EXPECT_LE(letter, c.maxLetterPixels) << c.dpi;
     }
