@@ -3,6 +3,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,7 +12,9 @@
 #include "app/dump_haircut.h"
 #include "app/game_setup.h"
 #include "app/output_paths.h"
+#include "app/random_seed.h"
 #include "app/sound_check.h"
+#include "engine/core/durable_file.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -85,7 +89,14 @@ int main(int argc, char** argv) {
     // A file size limit makes a write fail with an error we report, instead of ending the game.
     std::signal(SIGXFSZ, SIG_IGN);
     game::Screenshot::RemoveUnfinishedSaves();
-    engine::Random::Seed(options.seed.value_or(1));
+    std::string scriptText;
+    if (!options.scriptPath.empty()) {
+        std::ifstream in(options.scriptPath, std::ios::binary);
+        scriptText.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const unsigned seed = app::ChooseSeed(options.seed, !options.scriptPath.empty(), scriptText);
+    engine::Random::Seed(seed);
+    engine::Log::Info("[app] random seed " + std::to_string(seed));
     if (options.soundCheck) return app::RunSoundCheck(options.soundClip);
     // Without its data the game would open on an empty screen: the one line names where it looked.
     if (engine::InstalledData::Folder().empty()) return 1;
@@ -131,7 +142,11 @@ int main(int argc, char** argv) {
     }
     if (!options.recordPath.empty()) {
         auto recorded = engine::InputScript::StopRecording();
-        if (!engine::InputScript::Save(options.recordPath, recorded))
+        // The seed goes with the input, so the replay asks the gate's same questions; the file is
+        // written whole or not at all, as every file the game writes.
+        if (!engine::DurableFile::Replace(options.recordPath,
+                                          app::SeedLine(seed) + engine::InputScript::Format(recorded),
+                                          "[script]"))
             status = 1;
         else
             engine::Log::Info("[app] recorded " + std::to_string(recorded.size()) + " events to " +

@@ -58,7 +58,7 @@ void BM_GateJudgesOneFingerSequence(benchmark::State& state) {
     };
     float x = 100;
     for (auto _ : state) {
-        decision.Begin(engine::SwipeDirection::Up, engine::Time::time());
+        decision.Begin(engine::SwipeDirection::Up, {}, engine::Time::time());
         engine::Input::QueueFingerDown(0, {x, 200});
         frame();
         for (int i = 1; i <= 4; ++i) {

@@ -306,9 +306,10 @@ async function grownUps(c) {
   await open(c, args, 120);
   await play(c, tapButton, [[130, "web-gate.png"]], 131);
   // The card's words come from the page's canvas here, from FreeType on the desktop.
-  expectSame("the gate, frame 130", "desktop-gate.png", "web-gate.png", 0.002);
-  // Its words alone: drawn without them, the card's middle differs by about 0.028.
-  expectSame("the gate card's words", "desktop-gate.png", "web-gate.png", 0.012, "440x220+420+255");
+  // Drawn without its words, the desktop's card differs from the page's by 0.0026 (whole frame)
+  // and 0.026 (the card's middle); with them, by about 0.0018 and 0.018: the rasterisers differ.
+  expectSame("the gate, frame 130", "desktop-gate.png", "web-gate.png", 0.0022);
+  expectSame("the gate card's words", "desktop-gate.png", "web-gate.png", 0.021, "440x220+420+255");
   const asked = c.log.map((l) => /\[gate\] open, asking for a two-finger swipe (\w+)/.exec(l)).find(Boolean)?.[1];
   if (!asked) { fail("the grown-ups' button did not open the gate"); return; }
   const step = { right: [40, 0], left: [-40, 0], up: [0, -40], down: [0, 40] }[asked];

@@ -24,7 +24,6 @@ const Finger& FingerGestures::GetFinger(int index) {
 
 void FingerGestures::Update() {
     DropLostFingers();
-    bool scrolled = false;
     for (const InputEvent& e : Input::frameEvents()) {
         switch (e.kind) {
             case InputEvent::Kind::FingerDown:
@@ -37,6 +36,7 @@ void FingerGestures::Update() {
                 Finger& f = Record(e.finger);
                 if (!f.isDown || f.position == e.position) break;
                 if (!f.movePending_) f.previousPosition = f.position;
+                f.pathLength_ += glm::length(e.position - f.position);
                 f.position = e.position;
                 f.movePending_ = true;
                 break;
@@ -46,24 +46,11 @@ void FingerGestures::Update() {
                 FlushMoves(e.finger);
                 HandleUp(e.finger, e.position);
                 break;
-            case InputEvent::Kind::Scroll:
-                UpdateScroll(e.position);
-                scrolled = true;
-                break;
             default:
                 break;
         }
     }
     FlushMoves();
-    const float now = Time::time();
-    if (scrolling_ && !scrolled && now - scrollLastTime_ >= scrollRestTime) {
-        scrolling_ = false;
-        const SwipeDirection dir = Classify(scrollTravel_);
-        const float seconds = std::max(scrollLastTime_ - scrollStartTime_, Time::deltaTime());
-        if (dir != SwipeDirection::None)
-            OnTwoFingerSwipe.Invoke(scrollStart_, dir,
-                                    glm::length(scrollTravel_) / std::max(seconds, 1e-3f));
-    }
 }
 
 void FingerGestures::Reset() {
@@ -73,8 +60,6 @@ void FingerGestures::Reset() {
     }
     touches_.clear();
     swipeA_ = swipeB_ = -1;
-    scrolling_ = false;
-    scrollTravel_ = Vector2(0.0f);
 }
 
 float FingerGestures::SwipeMinDistancePixels() {
@@ -107,6 +92,7 @@ void FingerGestures::HandleDown(int index, Vector2 position) {
         // The first finger's travel counts from here, not from where it went down.
         swipeStartA_ = Record(swipeA_).position;
         swipeStartB_ = position;
+        Record(swipeA_).pathLength_ = 0.0f;
     } else {
         swipeA_ = swipeB_ = -1;
     }
@@ -115,6 +101,7 @@ void FingerGestures::HandleDown(int index, Vector2 position) {
 
 void FingerGestures::HandleUp(int index, Vector2 position) {
     Finger& f = Record(index);
+    f.pathLength_ += glm::length(position - f.position);
     f.position = position;
     if (index == swipeA_ || index == swipeB_) {
         TryRaiseTwoFingerSwipe();
@@ -150,24 +137,19 @@ void FingerGestures::DropLostFingers() {
     }
 }
 
-void FingerGestures::UpdateScroll(Vector2 delta) {
-    const float now = Time::time();
-    if (!scrolling_) {
-        scrolling_ = true;
-        scrollTravel_ = Vector2(0.0f);
-        scrollStart_ = Input::mousePosition();
-        scrollStartTime_ = now;
-    }
-    scrollTravel_ += delta * scrollPixelsPerStep;
-    scrollLastTime_ = now;
-}
-
 void FingerGestures::TryRaiseTwoFingerSwipe() {
     const Finger& a = Record(swipeA_);
     const Finger& b = Record(swipeB_);
-    const SwipeDirection dirA = Classify(a.position - swipeStartA_);
-    const SwipeDirection dirB = Classify(b.position - swipeStartB_);
+    const Vector2 travelA = a.position - swipeStartA_, travelB = b.position - swipeStartB_;
+    const SwipeDirection dirA = Classify(travelA);
+    const SwipeDirection dirB = Classify(travelB);
     if (dirA == SwipeDirection::None || dirA != dirB) return;
+    // A scribble that happens to end the right way is no swipe: both paths nearly straight,
+    // and the fingers moved together.
+    const float lengthA = glm::length(travelA), lengthB = glm::length(travelB);
+    if (lengthA < swipeStraightness * a.pathLength_ || lengthB < swipeStraightness * b.pathLength_)
+        return;
+    if (std::min(lengthA, lengthB) < swipeTogetherness * std::max(lengthA, lengthB)) return;
     const Vector2 start = (swipeStartA_ + swipeStartB_) * 0.5f;
     const Vector2 travel = (a.position - swipeStartA_ + b.position - swipeStartB_) * 0.5f;
     const float seconds = std::max(Time::time() - swipeStartTime_, 1e-3f);

@@ -9,10 +9,12 @@
 // is in touches() from the moment its down is raised until just before its up is raised, so a
 // handler of the last finger's up sees no touches left.
 //
-// Two-finger swipe: two fingers down together that both travel at least swipeMinDistanceCm the
-// same way, within swipeAngleTolerance of an axis; raised when the first of them lifts, before
-// its up. A third finger cancels it. On desktop a touchpad's two-finger scroll (Input scroll
-// events) counts as a swipe in the direction the fingers moved, raised once the scroll rests.
+// Two-finger swipe: a deliberate stroke, not a scribble. Two fingers down together that both
+// travel at least swipeMinDistanceCm the same way, within swipeAngleTolerance of an axis, along
+// a nearly straight path (the distance covered is at least swipeStraightness of the way the
+// finger went) and about as far as each other; raised when the first of them lifts, before its
+// up. A third finger cancels it. Only real fingers swipe: a mouse wheel and a touchpad's scroll
+// arrive as the same events, so scrolling never counts.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -39,6 +41,7 @@ struct Finger {
 private:
     friend class FingerGestures;
     float upTime_ = 0.0f;
+    float pathLength_ = 0.0f;  // pixels moved since the swipe candidate began
     bool movePending_ = false;
 };
 
@@ -60,10 +63,10 @@ public:
     static int touchCount() { return int(touches_.size()); }
 
     // --- settings
-    static inline float swipeMinDistanceCm = 0.8f;    // on the glass, whatever the screen
-    static inline float swipeAngleTolerance = 35.0f;  // degrees off the axis still accepted
-    static inline float scrollPixelsPerStep = 40.0f;  // a touchpad scroll step, as finger travel
-    static inline float scrollRestTime = 0.15f;       // seconds without scrolling ends a scroll
+    static inline float swipeMinDistanceCm = 2.5f;    // on the glass, whatever the screen
+    static inline float swipeAngleTolerance = 20.0f;  // degrees off the axis still accepted
+    static inline float swipeStraightness = 0.9f;     // start-to-end distance / path length
+    static inline float swipeTogetherness = 0.5f;     // shorter finger travel / longer one
     static inline float screenDpi = 0.0f;  // the platform keeps it current; 0 counts as 160
     static float SwipeMinDistancePixels();
 
@@ -81,7 +84,6 @@ private:
     static void HandleUp(int index, Vector2 position);
     static void FlushMoves(int onlyIndex = -1);
     static void DropLostFingers();
-    static void UpdateScroll(Vector2 delta);
     static void TryRaiseTwoFingerSwipe();
 
     static inline std::array<Finger, kMaxFingers> fingers_ = [] {
@@ -99,11 +101,6 @@ private:
     static inline int swipeA_ = -1, swipeB_ = -1;
     static inline Vector2 swipeStartA_{0.0f}, swipeStartB_{0.0f};
     static inline float swipeStartTime_ = 0.0f;
-    // Touchpad scroll in progress.
-    static inline Vector2 scrollTravel_{0.0f};
-    static inline Vector2 scrollStart_{0.0f};
-    static inline float scrollStartTime_ = 0.0f, scrollLastTime_ = 0.0f;
-    static inline bool scrolling_ = false;
 };
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/services/controller.h"
+#include "game/services/parental_gate/grown_up_texts.h"
+#include "game/services/settings_screen.h"
 
 namespace game {
 
@@ -30,20 +32,7 @@ engine::CanvasElement* MakeElement(engine::Transform* parent, const char* name,
 }  // namespace
 
 std::string ParentsPage::Text() {
-    return "Tress is made for young children: no score, no failure, nothing to read.\n"
-           "This version never connects to the internet and sends nothing anywhere.\n"
-           "\n"
-           "What it keeps on this device, in " +
-           engine::PersistentData::Path() +
-           ":\n"
-           "  - its settings, how many times it was started and a random install number\n"
-           "    (made up by the game, not tied to the device or to anyone).\n"
-           "Photos from the photo booth go to your Pictures folder, as new files,\n"
-           "only while \"Save photos to the device\" is on; nothing else is shared.\n"
-           "\n"
-           "How to switch things off: tap the small round button in the top right corner\n"
-           "of the start screen, pass the two-finger check, and use the big switches.\n"
-           "Deleting the folder above removes everything the game has kept.";
+    return GrownUpTexts::Fill(GrownUpTexts::Get("parents-text"), engine::PersistentData::Path());
 }
 
 ParentsPage* ParentsPage::Open() {
@@ -76,7 +65,7 @@ void ParentsPage::Build() {
     backdrop_->color = engine::Color(0.24f, 0.17f, 0.24f, 0.45f);
     panel_ = MakeElement(root, "ParentsPanel", "Services/panel");
     title_ = MakeElement(root, "ParentsTitle", nullptr);
-    title_->text = "For parents";
+    title_->text = GrownUpTexts::Get("parents-title");
     title_->raycastTarget = false;
     body_ = MakeElement(root, "ParentsText", nullptr);
     body_->text = Text();
@@ -110,8 +99,8 @@ void ParentsPage::Layout() {
     }
     if (auto* b = body_.Get()) {
         b->rect = {x0 + row * 0.5f, y0 + row * 1.3f, panelW - row, panelH - row * 1.6f};
-        // Sized so the longest line fits the panel.
-        b->style.fontSize = std::max(10, int(std::min(row * 0.3f, panelW / 38.0f)));
+        // Sized so the longest line, in whichever language, fits the panel.
+        b->style.fontSize = FittingFontSize(b->text, b->style, int(row * 0.3f), b->rect.width);
     }
     if (auto* c = close_.Get())
         c->rect = {x0 + panelW - row * 1.05f, y0 + row * 0.25f, row * 0.8f, row * 0.8f};

@@ -1,13 +1,16 @@
 #include "game/services/services_overlay.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/time.h"
 #include "engine/gui/interface.h"
 #include "engine/platform/screen.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "game/services/controller.h"
 #include "game/services/native.h"
+#include "game/services/parental_gate/grown_up_texts.h"
 #include "game/services/parental_gate/parental_lock.h"
 #include "game/services/parents_page.h"
 #include "game/services/settings_screen.h"
@@ -29,7 +32,7 @@ void ServicesOverlay::Awake() {
     };
     settings_ = make(kSettingsButtonName, kSettingsTexture);
     parents_ = make(kParentsTileName, kParentsTexture);
-    parents_->text = "for parents";
+    parents_->text = GrownUpTexts::Get("parents-tile-label");
     parents_->style.fontSize = 18;
     parents_->style.alignment = engine::TextAnchor::MiddleCenter;
     parents_->style.textColor = engine::Color(0.24f, 0.17f, 0.24f, 1.0f);
@@ -61,12 +64,32 @@ void ServicesOverlay::Layout() {
     // Small on purpose (about 1 cm on a tablet) and tucked into the corners.
     const float unit = std::clamp(std::min(W, H) * 0.075f, 36.0f, 120.0f);
     const float margin = unit * 0.3f;
-    if (engine::CanvasElement* s = settings_.Get())
-        s->rect = {W - margin - unit, margin, unit, unit};
+    // After a wrong answer the entries rest: smaller, paler, slowly breathing, until the gate
+    // may open again. No words: the child just sees a sleepy button.
+    const float rest = ParentalLock::RestRemaining();
+    const float breath = 0.5f + 0.5f * std::sin(engine::Time::time() * 3.0f);
+    const float scale = rest > 0.0f ? 0.8f + 0.06f * breath : 1.0f;
+    const engine::Color tint(1.0f, 1.0f, 1.0f, rest > 0.0f ? 0.5f + 0.15f * breath : 1.0f);
+    auto shrink = [scale](engine::Rect r) {
+        const float w = r.width * scale, h = r.height * scale;
+        return engine::Rect{r.x + (r.width - w) / 2, r.y + (r.height - h) / 2, w, h};
+    };
+    if (engine::CanvasElement* s = settings_.Get()) {
+        s->rect = shrink({W - margin - unit, margin, unit, unit});
+        if (s->texture) s->color = tint;
+    }
     if (engine::CanvasElement* p = parents_.Get()) {
-        p->rect = {margin, margin, unit * 2.6f, unit};
-        p->style.fontSize = int(unit * 0.32f);
+        // Its words readable at arm's length, like the gate's, and the tile as wide as they need.
+        const int readable = ParentalLock::InstructionFontSize(engine::Screen::dpi()) * 4 / 5;
+        p->style.fontSize = std::min(readable, int(unit * 0.5f));
         p->style.padding.left = int(unit * 0.75f);  // past the picture of the two heads
+        const float width =
+            std::max(unit * 2.6f, engine::GUI::CalcSize(p->text, p->style).x + unit * 0.35f);
+        p->rect = shrink({margin, margin, std::min(width, W * 0.45f), unit});
+        p->style.fontSize = int(float(p->style.fontSize) * scale);
+        p->style.padding.left = int(float(p->style.padding.left) * scale);
+        if (p->texture) p->color = tint;
+        p->style.textColor.a = tint.a;
     }
 }
 

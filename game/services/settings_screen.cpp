@@ -12,6 +12,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/services/controller.h"
+#include "game/services/parental_gate/grown_up_texts.h"
 
 namespace game {
 
@@ -31,6 +32,14 @@ engine::CanvasElement* MakeElement(engine::Transform* parent, const std::string&
 }
 
 }  // namespace
+
+int FittingFontSize(const std::string& text, engine::GUIStyle style, int wanted, float width) {
+    // Longer languages get smaller letters rather than words running off the panel.
+    style.fontSize = wanted;
+    while (style.fontSize > 10 && engine::GUI::CalcSize(text, style).x > width)
+        --style.fontSize;
+    return style.fontSize;
+}
 
 SettingsScreen* SettingsScreen::Open(const std::string& settingsString) {
     if (SettingsScreen* open = gCurrent.Get()) return open;
@@ -69,11 +78,9 @@ SettingsScreen* SettingsScreen::Current() {
 }
 
 std::string SettingsScreen::LabelFor(const std::string& name) {
-    if (name == "sound_enabled") return "Sound and music";
-    if (name == "save_snapshots_enabled") return "Save photos to the device";
-    if (name == "parents_enabled") return "Show the \"for parents\" button";
-    if (name == "cross_promotion_enabled") return "Show our other games";
-    return name;
+    // A switch the game has no words for shows its own name rather than nothing.
+    if (GrownUpTexts::BuiltIn("settings-" + name).empty()) return name;
+    return GrownUpTexts::Get("settings-" + name);
 }
 
 void SettingsScreen::Build() {
@@ -85,7 +92,7 @@ void SettingsScreen::Build() {
     backdrop_->texture = engine::Resources::Load<engine::Texture2D>("Services/white");
     panel_ = MakeElement(root, "SettingsPanel", "Services/panel");
     title_ = MakeElement(root, "SettingsTitle", nullptr);
-    title_->text = "Settings";
+    title_->text = GrownUpTexts::Get("settings-title");
     title_->raycastTarget = false;
     for (const std::string& name : names_) {
         auto* label = MakeElement(root, "Label " + name, nullptr);
@@ -171,7 +178,7 @@ void SettingsScreen::Layout() {
         const float y = y0 + row * 1.2f + float(i) * row;
         if (auto* l = labels_[i].Get()) {
             l->rect = {x0 + row * 0.5f, y, panelW - row * 2.8f, row * 0.8f};
-            l->style.fontSize = int(row * 0.28f);
+            l->style.fontSize = FittingFontSize(l->text, l->style, int(row * 0.28f), l->rect.width);
         }
         if (auto* t = toggles_[i].Get())
             t->rect = {x0 + panelW - row * 2.3f, y + row * 0.05f, row * 1.8f, row * 0.7f};

@@ -10,9 +10,13 @@
 
 namespace engine {
 class CanvasElement;
-}
+struct GUIStyle;
+}  // namespace engine
 
 namespace game {
+
+// The largest font size up to `wanted` at which `text` fits `width` pixels (at least 10).
+int FittingFontSize(const std::string& text, engine::GUIStyle style, int wanted, float width);
 
 class SettingsScreen final : public engine::Component {
 public:

@@ -46,7 +46,7 @@ std::string AskedDirection(const std::string& log) {
     const std::string key = "[gate] open, asking for a two-finger swipe ";
     const auto at = log.find(key);
     if (at == std::string::npos) return {};
-    const auto end = log.find('\n', at);
+    const auto end = log.find_first_of(" \n", at + key.size());
     return log.substr(at + key.size(), end - at - key.size());
 }
 

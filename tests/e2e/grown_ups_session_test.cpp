@@ -71,6 +71,10 @@ TEST(GrownUpsSessionTest, SoundSwitchedOffThroughTheGateStaysOffNextLaunch) {
     Play(world, Tap(0, {640, 400}), 40);
     EXPECT_FALSE(game::ParentalLock::visible());
     EXPECT_FALSE(game::SettingsScreen::IsOpen());
+    // The button rests a moment after a wrong answer: a tap meanwhile opens nothing.
+    Play(world, Tap(0, Middle(overlay->settingsButton()->rect)), 3);
+    EXPECT_FALSE(game::ParentalLock::visible());
+    world.harness.StepSeconds(game::ParentalLock::kRestSeconds);
 
     // The grown-up reads the card and swipes as asked.
     Play(world, Tap(0, Middle(overlay->settingsButton()->rect)), 3);
@@ -96,6 +100,24 @@ TEST(GrownUpsSessionTest, SoundSwitchedOffThroughTheGateStaysOffNextLaunch) {
     world.harness.Step();
     EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.0f);
     EXPECT_EQ(engine::Prefs::GetInt(game::Controller::NumberOfLaunchesKey), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GrownUpsSessionTest, AQuickClickOnTheButtonOpensTheGateAndLeavesItOpen) {
+    game::testing::ServicesWorld world;
+    game::Facade::ShowGUI(true);
+    world.harness.Step(2);
+    auto* overlay = game::Controller::Existing()->GetComponent<game::ServicesOverlay>();
+    // A touchpad's tap-to-click: press and release in the same frame.
+    const engine::Vector2 at = Middle(overlay->settingsButton()->rect);
+    Play(world,
+         "0 down 0 " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n0 up 0 " +
+             std::to_string(at.x) + " " + std::to_string(at.y) + "\n",
+         60);
+    EXPECT_TRUE(game::ParentalLock::visible()) << "the grown-up has time to read the card";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "game/services/parental_gate/grown_up_texts.h"
 #include "game/services/parental_gate/parental_lock_localization.h"
 
 namespace tress_fuzz {
@@ -24,6 +25,9 @@ int LocalizationInput(const std::uint8_t* data, std::size_t size) {
                        engine::SwipeDirection::Up, engine::SwipeDirection::Down})
             (void)t.Instruction(d);
         if (!t.Instruction(engine::SwipeDirection::None).empty()) std::abort();
+        (void)t.KeyboardInstruction({0, 9, 4, 2});
+        // The grown-up pages read the same text: never empty for a text the game knows.
+        if (game::GrownUpTexts::Lookup(text, language, "settings-title").empty()) std::abort();
     }
     return 0;
 }

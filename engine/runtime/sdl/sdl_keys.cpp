@@ -5,6 +5,10 @@ namespace engine {
 KeyCode KeyFromSdl(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return KeyCode(int(KeyCode::A) + int(key - SDLK_a));
     if (key >= SDLK_0 && key <= SDLK_9) return KeyCode(int(KeyCode::Alpha0) + int(key - SDLK_0));
+    // The keypad's digits type the same digits (a grown-up may answer the gate with them).
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
+        return KeyCode(int(KeyCode::Alpha1) + int(key - SDLK_KP_1));
+    if (key == SDLK_KP_0) return KeyCode::Alpha0;
     switch (key) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:  // Android's back button

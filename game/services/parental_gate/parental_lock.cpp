@@ -1,5 +1,8 @@
 #include "game/services/parental_gate/parental_lock.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/gui/interface.h"
@@ -20,6 +23,29 @@ namespace {
 engine::Ref<ParentalLock> gCurrent;
 bool gVisible = false;
 
+// Keeps the rest after a wrong answer. A scene object that outlives scene changes, so a fresh
+// world (a test, a new launch) starts without one.
+class ParentalLockRest final : public engine::Component {
+public:
+    float until = 0.0f;  // game time
+};
+engine::Ref<ParentalLockRest> gRest;
+
+void StartRest() {
+    ParentalLockRest* rest = gRest.Get();
+    if (!rest) {
+        auto* object = engine::GameObject::Create("ParentalLockRest");
+        engine::DontDestroyOnLoad(object);
+        rest = object->AddComponent<ParentalLockRest>();
+        gRest = rest;
+    }
+    rest->until = engine::Time::time() + ParentalLock::kRestSeconds;
+}
+
+// How tall the card's words stand, from the top of an accent to the bottom of a "p", as a share
+// of the font size (measured on the drawn card).
+constexpr float kTextHeight = 0.65f;
+
 std::shared_ptr<engine::Font> LoadFont(const std::string& path) {
     // Fonts come by resource name only: a file path in the text cannot reach the disk.
     if (auto font = engine::Resources::Load<engine::Font>(path)) return font;
@@ -32,6 +58,12 @@ std::shared_ptr<engine::Font> LoadFont(const std::string& path) {
 void ParentalLock::Show(ParentalLockDelegate onComplete) {
     if (gVisible) {
         engine::Log::Info("[gate] a gate is already open; answering the new request no");
+        if (onComplete) onComplete(false);
+        return;
+    }
+    if (RestRemaining() > 0.0f) {
+        // Mashing the button cannot try its luck: the button shows the rest, the gate stays shut.
+        engine::Log::Info("[gate] resting after a wrong answer; answering no");
         if (onComplete) onComplete(false);
         return;
     }
@@ -48,6 +80,19 @@ bool ParentalLock::visible() {
 
 ParentalLock* ParentalLock::Current() {
     return gCurrent.Get();
+}
+
+float ParentalLock::RestRemaining() {
+    const ParentalLockRest* rest = gRest.Get();
+    return rest ? std::max(0.0f, rest->until - engine::Time::time()) : 0.0f;
+}
+
+int ParentalLock::InstructionFontSize(float dpi) {
+    // A screen that does not say its density (a desktop window) gets the pixel floor: a
+    // monitor is read from further away than a tablet, and its pixels are larger.
+    const float physical = dpi > 0.0f ? kInstructionMm * dpi / 25.4f : 0.0f;
+    const float letterPixels = std::max(physical, kMinInstructionPixels);
+    return int(std::lround(letterPixels / kTextHeight));
 }
 
 void ParentalLock::Awake() {
@@ -85,12 +130,17 @@ void ParentalLock::Awake() {
 }
 
 void ParentalLock::OnEnable() {
-    decision_.Begin(ParentalLockDecision::RandomDirection(), engine::Time::time());
+    const engine::SwipeDirection asked = ParentalLockDecision::RandomDirection();
+    decision_.Begin(asked, ParentalLockDecision::RandomCode(), engine::Time::time());
     instruction_ = texts_.Instruction(direction());
-    // The card shows the direction to anyone who looks; the log says it for scripted sessions.
+    keyboard_ = texts_.KeyboardInstruction(code());
+    // The card shows the question to anyone who looks; the log says it for scripted sessions.
     const char* names[] = {"", "right", "left", "", "up", "", "", "", "down"};
+    std::string typed;
+    for (int digit : code())
+        typed += char('0' + digit);
     engine::Log::Info(std::string("[gate] open, asking for a two-finger swipe ") +
-                      names[int(direction())]);
+                      names[int(direction())] + " or the code " + typed);
     using engine::FingerGestures;
     downId_ = FingerGestures::OnFingerDown.Subscribe([this](int index, engine::Vector2) {
         decision_.OnFingerDown();
@@ -112,49 +162,65 @@ void ParentalLock::OnEnable() {
     });
     swipeId_ = FingerGestures::OnTwoFingerSwipe.Subscribe(
         [this](engine::Vector2, engine::SwipeDirection d, float) {
-            if (decision_.OnTwoFingerSwipe(d)) BeginClosing();
+            decision_.OnTwoFingerSwipe(d);
         });
 }
 
 void ParentalLock::Update() {
     if (auto* blocker = blocker_.Get())
         blocker->rect = {0, 0, float(engine::Screen::width()), float(engine::Screen::height())};
-    for (const engine::InputEvent& e : engine::Input::frameEvents()) {
-        if (e.kind == engine::InputEvent::Kind::RightButtonDown)
-            decision_.OnRightButtonDown(e.position);
-        else if (e.kind == engine::InputEvent::Kind::RightButtonUp &&
-                 decision_.OnRightButtonUp(e.position))
-            BeginClosing();
-    }
+    for (const engine::InputEvent& e : engine::Input::frameEvents())
+        if (decision_.OnInputEvent(e)) BeginClosing();
 }
 
 void ParentalLock::OnGUI() {
     if (!guiActive) return;
     const float W = float(engine::Screen::width());
     const float H = float(engine::Screen::height());
-    const ParentalLockMetrics m = MetricsFor(Size());
-    const float s = m.contentScale;
-    // Without its texture the card keeps the size the small one has, scaled.
-    const float w = background ? float(background->width()) : 300.0f * s;
-    const float h = background ? float(background->height()) : 190.0f * s;
+    const float s = MetricsFor(Size()).contentScale;
+
+    engine::GUIStyle message;
+    message.font = messageFont;
+    message.alignment = engine::TextAnchor::MiddleCenter;
+    message.textColor = engine::Color::Black();
+    message.fontSize = InstructionFontSize(engine::Screen::dpi());
+    engine::GUIStyle title = message;
+    title.font = titleFont;
+    title.textColor = engine::Color(0.24f, 0.17f, 0.24f, 1.0f);  // the palette's ink
+    engine::GUIStyle keys = message;
+    auto scaleTo = [&](int size) {
+        message.fontSize = size;
+        title.fontSize = size * 5 / 4;
+        keys.fontSize = size * 9 / 10;
+    };
+    scaleTo(message.fontSize);
+    // The longest line must fit a card that fits the screen: only then do the letters shrink.
+    auto widest = [&] {
+        return std::max({engine::GUI::CalcSize(texts_.title, title).x,
+                         engine::GUI::CalcSize(instruction_, message).x,
+                         engine::GUI::CalcSize(keyboard_, keys).x});
+    };
+    const float room = W * 0.94f;
+    for (float wide = widest();
+         wide + 1.5f * float(message.fontSize) > room && message.fontSize > 10; wide = widest())
+        scaleTo(message.fontSize - 2);
+    const float m = float(message.fontSize);
+    title.padding.bottom = message.padding.bottom = keys.padding.bottom = int(s * fontPadding);
+
+    // The card picture stretches to hold the words; its title band and fingertips keep their
+    // places (the title at a fifth of its height, the fingertips at the bottom).
+    const float texW = background ? float(background->width()) : 300.0f * s;
+    const float texH = background ? float(background->height()) : 190.0f * s;
+    const float w = std::min(std::max(texW, widest() + 1.5f * m), room);
+    const float h = std::min(std::max(texH, 6.4f * m), H * 0.92f);
+    const float x = W / 2 - w / 2, y = H / 2 - h / 2;
 
     const int savedDepth = engine::GUI::depth;
     engine::GUI::depth = 0;
-    if (background) engine::GUI::DrawTexture({W / 2 - w / 2, H / 2 - h / 2, w, h}, background);
-
-    engine::GUIStyle title;
-    title.font = titleFont;
-    title.fontSize = m.titleFontSize;
-    title.alignment = engine::TextAnchor::MiddleCenter;
-    title.padding.bottom = int(s * float(fontPadding));
-    title.textColor = engine::Color(0.24f, 0.17f, 0.24f, 1.0f);  // the palette's ink
-    engine::GUI::Label({W / 2 - w / 2, H / 2 - 0.32f * h, w, 20.0f * s}, texts_.title, title);
-
-    engine::GUIStyle message = title;
-    message.font = messageFont;
-    message.fontSize = m.messageFontSize;
-    message.textColor = engine::Color::Black();
-    engine::GUI::Label({W / 2 - w / 2, H / 2 + 6.0f * s, w, 40.0f * s}, instruction_, message);
+    if (background) engine::GUI::DrawTexture({x, y, w, h}, background);
+    engine::GUI::Label({x, y + 0.13f * h, w, 0.2f * h}, texts_.title, title);
+    engine::GUI::Label({x, y + 0.38f * h, w, 0.2f * h}, instruction_, message);
+    engine::GUI::Label({x, y + 0.58f * h, w, 0.14f * h}, keyboard_, keys);
     engine::GUI::depth = savedDepth;
 }
 
@@ -187,6 +253,7 @@ engine::Sequence ParentalLock::Closing() {
     guiActive = false;
     if (auto* dim = GetComponent<FullscreenOverlay>()) dim->SetEnabled(false);
     co_await engine::Seconds(kFadeDelay);
+    if (!decision_.result()) StartRest();
     gVisible = false;
     engine::Destroy(gameObject());
 }

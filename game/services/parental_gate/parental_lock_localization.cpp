@@ -1,5 +1,6 @@
 #include "game/services/parental_gate/parental_lock_localization.h"
 
+#include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,8 @@ constexpr const char* kTitleKey = "parental-lock-title";
 constexpr std::array<const char*, 4> kDirectionKeys = {
     "parental-lock-direction-right", "parental-lock-direction-left", "parental-lock-direction-up",
     "parental-lock-direction-down"};
+constexpr const char* kKeyboardKey = "parental-lock-keyboard";
+constexpr const char* kDigitsKey = "parental-lock-digits";
 constexpr const char* kFontKey = "parental-lock-font";
 constexpr const char* kPaddingKey = "parental-lock-font-padding";
 
@@ -50,6 +53,24 @@ const Json* LanguageEntry(const Json& root, std::string_view language, std::stri
     return nullptr;
 }
 
+// Ten words separated by spaces, else nothing is taken.
+bool ParseDigits(const std::string& text, std::array<std::string, 10>& out) {
+    std::array<std::string, 10> words;
+    std::size_t count = 0, i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text[i] == ' ')
+            ++i;
+        if (i == text.size()) break;
+        const std::size_t end = std::min(text.find(' ', i), text.size());
+        if (count == words.size()) return false;
+        words[count++] = text.substr(i, end - i);
+        i = end;
+    }
+    if (count != words.size()) return false;
+    out = std::move(words);
+    return true;
+}
+
 bool ParsePadding(const std::string& text, int& out) {
     int value = 0;
     const char* end = text.data() + text.size();
@@ -69,11 +90,23 @@ std::string ParentalLockTexts::Instruction(engine::SwipeDirection direction) con
                                             "#05c805ff");
 }
 
+std::string ParentalLockTexts::KeyboardInstruction(const std::array<int, 4>& code) const {
+    std::string spelled;
+    for (int digit : code) {
+        if (digit < 0 || digit > 9) return {};
+        if (!spelled.empty()) spelled += "  ";
+        spelled += digits[std::size_t(digit)];
+    }
+    return ParentalLockLocalization::Format(keyboard, "#000000ff", "#05c805ff", spelled);
+}
+
 ParentalLockTexts ParentalLockLocalization::Defaults() {
     ParentalLockTexts t;
     t.title = "For grown-ups";
     t.directions = {"{0}Swipe {1}right{0} with two fingers", "{0}Swipe {1}left{0} with two fingers",
                     "{0}Swipe {1}up{0} with two fingers", "{0}Swipe {1}down{0} with two fingers"};
+    t.keyboard = "{0}No touch screen? Type {1}{2}{0}, then Enter";
+    t.digits = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
     t.font = "Fonts/Andika";
     t.fontPadding = 2;
     t.language = "built-in";
@@ -122,6 +155,12 @@ ParentalLockTexts ParentalLockLocalization::Parse(std::string_view json,
     read(kTitleKey, texts.title);
     for (std::size_t i = 0; i < kDirectionKeys.size(); ++i)
         read(kDirectionKeys[i], texts.directions[i]);
+    read(kKeyboardKey, texts.keyboard);
+    std::string digits;
+    if (read(kDigitsKey, digits) && !ParseDigits(digits, texts.digits)) {
+        texts.digits = Defaults().digits;
+        replaced += replaced.empty() ? kDigitsKey : std::string(", ") + kDigitsKey;
+    }
     read(kFontKey, texts.font);
     std::string padding;
     if (read(kPaddingKey, padding) && !ParsePadding(padding, texts.fontPadding)) {
@@ -135,13 +174,13 @@ ParentalLockTexts ParentalLockLocalization::Parse(std::string_view json,
 }
 
 std::string ParentalLockLocalization::Format(std::string_view pattern, std::string_view arg0,
-                                             std::string_view arg1) {
+                                             std::string_view arg1, std::string_view arg2) {
     std::string out;
     out.reserve(pattern.size() + 32);
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' &&
-            (pattern[i + 1] == '0' || pattern[i + 1] == '1')) {
-            out += pattern[i + 1] == '0' ? arg0 : arg1;
+            pattern[i + 1] >= '0' && pattern[i + 1] <= '2') {
+            out += pattern[i + 1] == '0' ? arg0 : pattern[i + 1] == '1' ? arg1 : arg2;
             i += 2;
         } else {
             out += pattern[i];

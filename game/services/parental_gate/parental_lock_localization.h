@@ -19,6 +19,8 @@ namespace game {
 struct ParentalLockTexts {
     std::string title;
     std::array<std::string, 4> directions;  // templates for Right, Left, Up, Down
+    std::string keyboard;                   // template: {2} is the code, spelled out
+    std::array<std::string, 10> digits;     // the words for 0..9
     std::string font;                       // resource path of the font
     int fontPadding = 0;                    // pixels before scaling
     std::string language;                   // the table entry used ("default" or a code)
@@ -26,6 +28,8 @@ struct ParentalLockTexts {
     // The instruction for a direction: its template with {0} = "#000000ff" (plain words) and
     // {1} = "#05c805ff" (the direction word); empty for anything but the four flags.
     std::string Instruction(engine::SwipeDirection direction) const;
+    // The keyboard line for a code: its digits as words, in the direction word's colour.
+    std::string KeyboardInstruction(const std::array<int, 4>& code) const;
 };
 
 class ParentalLockLocalization {
@@ -37,9 +41,9 @@ public:
     static ParentalLockTexts Parse(std::string_view json, std::string_view language);
     // The built-in English texts.
     static ParentalLockTexts Defaults();
-    // Replaces {0} and {1} in a template; other braces stay as they are.
+    // Replaces {0}, {1} and {2} in a template; other braces stay as they are.
     static std::string Format(std::string_view pattern, std::string_view arg0,
-                              std::string_view arg1);
+                              std::string_view arg1, std::string_view arg2 = {});
 };
 
 }  // namespace game

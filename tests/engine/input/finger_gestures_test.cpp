@@ -123,13 +123,15 @@ TEST_F(FingerGesturesTest, SecondFingerDownWhileTheFirstIsDown) {
     EXPECT_NEAR(rec.held[1], 0.2f, 1e-4f);
 }
 
-// Two fingers down, both moved by `travel` over two frames, then both lifted.
-void TwoFingerSwipe(engine::HeadlessHarness& harness, Vector2 travelA, Vector2 travelB) {
+// Two fingers down, both moved by `travel` over two frames (the first one by way of `detour` off
+// its halfway point), then both lifted.
+void TwoFingerSwipe(engine::HeadlessHarness& harness, Vector2 travelA, Vector2 travelB,
+                    Vector2 detour = Vector2(0.0f)) {
     const Vector2 a(200, 300), b(260, 300);
     Input::QueueFingerDown(0, a);
     Input::QueueFingerDown(1, b);
     harness.Step(1);
-    Input::QueueFingerMove(0, a + travelA * 0.5f);
+    Input::QueueFingerMove(0, a + travelA * 0.5f + detour);
     Input::QueueFingerMove(1, b + travelB * 0.5f);
     harness.Step(1);
     Input::QueueFingerMove(0, a + travelA);
@@ -144,15 +146,19 @@ TEST_F(FingerGesturesTest, TwoFingerSwipesGiveTheirDirectionFlags) {
     struct Case {
         Vector2 travelA, travelB;
         SwipeDirection expected;
+        Vector2 detour{0.0f};
     };
     const Case cases[] = {
         {{200, 0}, {200, 10}, SwipeDirection::Right},
         {{-200, 0}, {-180, 20}, SwipeDirection::Left},
         {{0, 200}, {10, 190}, SwipeDirection::Up},
         {{0, -200}, {0, -200}, SwipeDirection::Down},
-        {{150, 150}, {150, 150}, SwipeDirection::None},  // diagonal
-        {{200, 0}, {-200, 0}, SwipeDirection::None},     // a pinch, not a swipe
-        {{40, 0}, {40, 0}, SwipeDirection::None},        // under 0.8 cm at 160 dpi
+        {{150, 150}, {150, 150}, SwipeDirection::None},        // diagonal
+        {{200, 0}, {-200, 0}, SwipeDirection::None},           // a pinch, not a swipe
+        {{150, 0}, {150, 0}, SwipeDirection::None},            // under 2.5 cm at 160 dpi
+        {{200, 90}, {200, 90}, SwipeDirection::None},          // 24 degrees off the axis
+        {{200, 0}, {200, 0}, SwipeDirection::None, {0, 120}},  // a scribble ending right
+        {{400, 0}, {170, 0}, SwipeDirection::None},            // one finger lagging far behind
     };
     EXPECT_EQ(int(SwipeDirection::Right), 1);
     EXPECT_EQ(int(SwipeDirection::Left), 2);
@@ -161,7 +167,7 @@ TEST_F(FingerGesturesTest, TwoFingerSwipesGiveTheirDirectionFlags) {
     for (const Case& c : cases) {
         rec.swipes.clear();
         rec.log.clear();
-        TwoFingerSwipe(harness, c.travelA, c.travelB);
+        TwoFingerSwipe(harness, c.travelA, c.travelB, c.detour);
         if (c.expected == SwipeDirection::None) {
             EXPECT_TRUE(rec.swipes.empty()) << int(c.travelA.x) << "," << int(c.travelA.y);
             continue;
@@ -173,13 +179,13 @@ TEST_F(FingerGesturesTest, TwoFingerSwipesGiveTheirDirectionFlags) {
         EXPECT_EQ(rec.log[rec.log.size() - 3], Line("swipe", int(c.expected), {230, 300}));
     }
     EXPECT_EQ(FingerGestures::touchCount(), 0);
-    // The distance is physical: the same 100 pixels are too short on a 480 dpi phone.
+    // The distance is physical: the same 200 pixels are too short on a 480 dpi phone.
     engine::Screen::SetDpi(480.0f);  // the engine hands the screen's dpi to the recognizer
     rec.swipes.clear();
-    TwoFingerSwipe(harness, {100, 0}, {100, 0});
+    TwoFingerSwipe(harness, {200, 0}, {200, 0});
     EXPECT_TRUE(rec.swipes.empty());
     engine::Screen::SetDpi(0.0f);
-    TwoFingerSwipe(harness, {100, 0}, {100, 0});
+    TwoFingerSwipe(harness, {200, 0}, {200, 0});
     EXPECT_EQ(rec.swipes.size(), 1u);
 }
 
@@ -205,21 +211,17 @@ TEST_F(FingerGesturesTest, SwipeSpeedAndOneOrThreeFingersMakeNoSwipe) {
     EXPECT_TRUE(rec.swipes.empty());
 }
 
-TEST_F(FingerGesturesTest, TouchpadScrollCountsAsATwoFingerSwipeOnceItRests) {
+TEST_F(FingerGesturesTest, ScrollingNeverSwipes) {
+    // A mouse wheel and a touchpad's scroll arrive as the same events; a wheel a child rolls
+    // must not be a grown-up's swipe.
     Input::Apply({engine::InputEvent::Kind::FingerMove, 0, {500, 400}, engine::KeyCode::None});
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 12; ++i) {
         Input::Queue({engine::InputEvent::Kind::Scroll, 0, {-1.0f, 0.1f}, engine::KeyCode::None});
         harness.Step(1);
     }
-    EXPECT_TRUE(rec.swipes.empty()) << "still scrolling";
-    harness.Step(2);
-    ASSERT_EQ(rec.swipes.size(), 1u);
-    EXPECT_EQ(rec.swipes[0], SwipeDirection::Left);
-    harness.Step(5);
-    EXPECT_EQ(rec.swipes.size(), 1u) << "one scroll, one swipe";
-    Input::Queue({engine::InputEvent::Kind::Scroll, 0, {0.0f, 0.5f}, engine::KeyCode::None});
-    harness.Step(4);
-    EXPECT_EQ(rec.swipes.size(), 1u) << "a nudge of the wheel is not a swipe";
+    harness.Step(10);
+    EXPECT_TRUE(rec.swipes.empty());
+    EXPECT_TRUE(rec.log.empty());
 }
 
 TEST_F(FingerGesturesTest, HandlersMayUnsubscribeDuringDispatchAndLostFingersAreForgotten) {

@@ -17,6 +17,7 @@
 #include "engine/platform/device_facts.h"
 #include "engine/prefs/persistent_data.h"
 #include "engine/prefs/prefs.h"
+#include "engine/resources/resources.h"
 #include "engine/runtime/headless_harness.h"
 #include "game/services/android_settings.h"
 #include "game/services/device_info.h"
@@ -67,6 +68,8 @@ struct ServicesWorld {
         DeviceInfo::Reset();
         engine::Prefs::Reload();
         engine::PersistentData::ClearOverride();
+        // RegisterServices added the installed data folder; later tests choose their own.
+        engine::Resources::ClearSearchFolders();
         std::filesystem::remove_all(dir);
     }
 
@@ -98,7 +101,8 @@ struct ServicesWorld {
         engine::Input::QueueFingerUp(1, b);
         harness.Step();
     }
-    // Swipes the way the open gate asks (or, with wrong, the opposite way) and waits for it to go.
+    // Swipes the way the open gate asks (or, with wrong, the opposite way) and waits for it to go
+    // (and, after a wrong answer, for the gate's rest).
     void AnswerGate(bool right = true) {
         ParentalLock* lock = ParentalLock::Current();
         ASSERT_NE(lock, nullptr) << "no gate open";
@@ -108,6 +112,7 @@ struct ServicesWorld {
                                                 : engine::SwipeDirection::Up;
         TwoFingerSwipe(d);
         harness.StepSeconds(0.5f);
+        if (!right) harness.StepSeconds(ParentalLock::kRestSeconds);
     }
 };
 

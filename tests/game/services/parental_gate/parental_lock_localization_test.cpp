@@ -87,8 +87,9 @@ TEST(ParentalLockLocalizationTest, AMissingKeyComesFromDefaultThenFromEnglish) {
     EXPECT_EQ(log.Count("built-in English used"), 1);
 }
 
-TEST(ParentalLockLocalizationTest, FormatReplacesOnlyItsTwoArguments) {
-    EXPECT_EQ(ParentalLockLocalization::Format("{0}a{1}b{2}{}{0", "X", "Y"), "XaYb{2}{}{0");
+TEST(ParentalLockLocalizationTest, FormatReplacesOnlyItsThreeArguments) {
+    EXPECT_EQ(ParentalLockLocalization::Format("{0}a{1}b{2}{3}{}{0", "X", "Y", "Z"),
+              "XaYbZ{3}{}{0");
     EXPECT_EQ(ParentalLockLocalization::Format("{1}{1}", "", "#"), "##");
 }
 

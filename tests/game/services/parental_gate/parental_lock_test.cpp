@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "../services_fixture.h"
 #include "engine/core/log.h"
 #include "engine/gui/gui.h"
@@ -96,26 +98,125 @@ TEST(ParentalLockTest, AGateSweptAwayWithItsWorldStillAnswersAndFreesTheNextOne)
     EXPECT_FALSE(ParentalLock::visible());
 }
 
-TEST(ParentalLockTest, MouseOnlyGrownUpsDragWithTheRightButton) {
-    ServicesWorld world;
-    for (bool right : {true, false}) {
-        Answer answer;
-        ParentalLock::Show(answer.callback());
+// Types keys as a keyboard sends them, one frame each.
+void Type(ServicesWorld& world, const std::vector<engine::KeyCode>& keys) {
+    for (engine::KeyCode key : keys) {
+        engine::Input::QueueKey(key, true);
+        engine::Input::QueueKey(key, false);
         world.harness.Step();
+    }
+}
+
+std::vector<engine::KeyCode> Keys(const game::ParentalLockDecision::Code& code) {
+    std::vector<engine::KeyCode> keys;
+    for (int digit : code)
+        keys.push_back(engine::KeyCode(int(engine::KeyCode::Alpha0) + digit));
+    keys.push_back(engine::KeyCode::Return);
+    return keys;
+}
+
+TEST(ParentalLockTest, WithoutATouchScreenTheSpelledOutCodeTypedPassesNothingElseOfTheMouse) {
+    ServicesWorld world;
+    Answer answer;
+    ParentalLock::Show(answer.callback());
+    world.harness.Step();
+    ParentalLock* lock = ParentalLock::Current();
+    ASSERT_NE(lock, nullptr);
+    std::string spelled;
+    for (int digit : lock->code())
+        spelled += (spelled.empty() ? "" : "  ") + lock->texts().digits[std::size_t(digit)];
+    EXPECT_NE(lock->keyboardInstruction().find(spelled), std::string::npos)
+        << "the card spells the digits out: " << lock->keyboardInstruction();
+    Type(world, Keys(lock->code()));
+    world.harness.StepSeconds(0.5f);
+    EXPECT_EQ(answer.calls, 1);
+    EXPECT_TRUE(answer.success);
+
+    // A right-button drag the asked way, the wheel rolled the asked way: neither counts.
+    struct Attempt {
+        engine::InputEvent::Kind kind;
+        bool closes;
+    } attempts[] = {{engine::InputEvent::Kind::RightButtonUp, true},
+                    {engine::InputEvent::Kind::Scroll, false}};
+    for (const Attempt& a : attempts) {
+        world.harness.StepSeconds(ParentalLock::kRestSeconds);
+        Answer other;
+        ParentalLock::Show(other.callback());
+        world.harness.Step();
+        ASSERT_NE(ParentalLock::Current(), nullptr);
         const engine::SwipeDirection asked = ParentalLock::Current()->direction();
         engine::Vector2 travel{0, 0};
-        if (asked == engine::SwipeDirection::Right) travel = {250, 0};
-        if (asked == engine::SwipeDirection::Left) travel = {-250, 0};
-        if (asked == engine::SwipeDirection::Up) travel = {0, 250};
-        if (asked == engine::SwipeDirection::Down) travel = {0, -250};
-        if (!right) travel = -travel;
-        engine::Input::Queue({engine::InputEvent::Kind::RightButtonDown, 0, {600, 400}, {}});
-        world.harness.Step(4);
-        engine::Input::Queue(
-            {engine::InputEvent::Kind::RightButtonUp, 0, engine::Vector2(600, 400) + travel, {}});
-        world.harness.StepSeconds(0.5f);
-        EXPECT_EQ(answer.calls, 1);
-        EXPECT_EQ(answer.success, right);
+        if (asked == engine::SwipeDirection::Right) travel = {1, 0};
+        if (asked == engine::SwipeDirection::Left) travel = {-1, 0};
+        if (asked == engine::SwipeDirection::Up) travel = {0, 1};
+        if (asked == engine::SwipeDirection::Down) travel = {0, -1};
+        if (a.kind == engine::InputEvent::Kind::Scroll) {
+            for (int i = 0; i < 6; ++i) {
+                engine::Input::Queue({a.kind, 0, travel, {}});
+                world.harness.Step();
+            }
+        } else {
+            engine::Input::Queue({engine::InputEvent::Kind::RightButtonDown, 0, {600, 400}, {}});
+            world.harness.Step(4);
+            engine::Input::Queue({a.kind, 0, engine::Vector2(600, 400) + travel * 300.0f, {}});
+        }
+        world.harness.StepSeconds(0.8f);
+        EXPECT_EQ(other.calls, a.closes ? 1 : 0);
+        EXPECT_FALSE(other.success);
+        if (!a.closes) {
+            Type(world, {engine::KeyCode::Back});
+            world.harness.StepSeconds(0.5f);
+            EXPECT_EQ(other.calls, 1) << "the back key closes the gate with no";
+            EXPECT_FALSE(other.success);
+        }
+    }
+}
+
+TEST(ParentalLockTest, AfterAWrongAnswerTheGateRestsAFewSeconds) {
+    ServicesWorld world;
+    Answer first;
+    ParentalLock::Show(first.callback());
+    world.harness.Step();
+    world.Tap({300, 300});
+    world.harness.StepSeconds(0.5f);
+    ASSERT_EQ(first.calls, 1);
+    EXPECT_GT(ParentalLock::RestRemaining(), ParentalLock::kRestSeconds - 0.2f);
+
+    // Mashing the button meanwhile opens nothing and does not lengthen the rest.
+    for (int i = 0; i < 5; ++i) {
+        Answer mashed;
+        ParentalLock::Show(mashed.callback());
+        EXPECT_EQ(mashed.calls, 1);
+        EXPECT_FALSE(mashed.success);
+        EXPECT_FALSE(ParentalLock::visible());
+        world.harness.StepSeconds(0.2f);
+    }
+    world.harness.StepSeconds(ParentalLock::kRestSeconds - 1.0f);
+    EXPECT_EQ(ParentalLock::RestRemaining(), 0.0f);
+    Answer later;
+    ParentalLock::Show(later.callback());
+    world.harness.Step();
+    ASSERT_NE(ParentalLock::Current(), nullptr);
+    world.AnswerGate(true);
+    EXPECT_TRUE(later.success);
+    EXPECT_EQ(ParentalLock::RestRemaining(), 0.0f) << "a right answer needs no rest";
+}
+
+TEST(ParentalLockTest, TheInstructionIsAboutFourMillimetresTallAndAtLeastTwentyPixels) {
+    struct Case {
+        float dpi;
+        float minLetterPixels, maxLetterPixels;
+    } cases[] = {
+        {0, 20, 22},    // a window that does not say: the 20 pixel floor
+        {160, 24, 27},  // mdpi: 4 mm is 25 pixels
+        {96, 20, 22},   // a desktop monitor: the 20 pixel floor
+        {320, 49, 52},  // an xhdpi tablet
+        {480, 74, 78},  // a phone held close
+    };
+    for (const Case& c : cases) {
+        const float letter = 0.65f * float(ParentalLock::InstructionFontSize(c.dpi));
+        EXPECT_GE(letter, c.minLetterPixels) << c.dpi;
+        EXPECT_LE(letter, c.maxLetterPixels) << c.dpi;
     }
 }
 
@@ -167,33 +268,6 @@ TEST(ParentalLockTest, ItSpeaksTheDeviceLanguageAndFallsBackToDefault) {
         ASSERT_NE(ParentalLock::Current(), nullptr);
         EXPECT_EQ(ParentalLock::Current()->texts().title, c.title);
         EXPECT_EQ(log.Contains(std::string("No language found for ") + c.language), c.logsMissing);
-    }
-}
-
-}  // namespace
-
-namespace {
-
-TEST(ParentalLockTest, ATouchpadsTwoFingerScrollPassesAndClosesTheGate) {
-    ServicesWorld world;
-    for (bool right : {true, false}) {
-        Answer answer;
-        ParentalLock::Show(answer.callback());
-        world.harness.Step();
-        const engine::SwipeDirection asked = ParentalLock::Current()->direction();
-        engine::Vector2 step{0, 0};  // wheel steps, the way the fingers moved
-        if (asked == engine::SwipeDirection::Right) step = {1, 0};
-        if (asked == engine::SwipeDirection::Left) step = {-1, 0};
-        if (asked == engine::SwipeDirection::Up) step = {0, 1};
-        if (asked == engine::SwipeDirection::Down) step = {0, -1};
-        if (!right) step = -step;
-        for (int i = 0; i < 5; ++i) {
-            engine::Input::Queue({engine::InputEvent::Kind::Scroll, 0, step, {}});
-            world.harness.Step();
-        }
-        world.harness.StepSeconds(0.8f);
-        EXPECT_EQ(answer.calls, 1) << "closed without a click";
-        EXPECT_EQ(answer.success, right);
     }
 }
 
