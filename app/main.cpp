@@ -86,9 +86,9 @@ int main(int argc, char** argv) {
         if (options.fixedDt <= 0.0f) options.fixedDt = 1.0f / 60.0f;
     }
 
-    // The atlas and the sounds take a worker thread each while the window and GL open.
+    // The atlas takes a worker thread while the window and GL open; the sounds were made by the
+    // build.
     content::HairAtlas::PrepareInBackground();
-    content::PrepareSoundsInBackground();
     engine::InstallEngineSystems({.nullBackends = false});
     if (!engine::Display::Open(
             {.title = "Tress", .width = options.windowWidth, .height = options.windowHeight}))

@@ -1,7 +1,8 @@
 # What a family installs, and the same tree inside the build folder so that the built game and
 # the tests find their data the way the installed game does (beside the executable):
 #   bin/tress
-#   share/tress/                    data files (haircuts, localisation), fonts/ with licences
+#   share/tress/                    data files (haircuts, localisation), fonts/ with licences,
+#                                   Sounds/ (the game's sounds, made by the build)
 #   share/applications/tress.desktop
 #   share/icons/hicolor/<N>x<N>/apps/tress.png
 include(GNUInstallDirs)
@@ -41,8 +42,20 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E touch "${CMAKE_BINARY_DIR}/share-icons.stamp"
   DEPENDS make_icons
   COMMENT "Painting the icons")
+# The sounds are synthesised by code too, once here rather than at every launch. After the data
+# is staged, which empties share/tress first.
+add_executable(make_sounds tools/make_sounds.cpp)
+target_link_libraries(make_sounds PRIVATE content)
+tress_warnings(make_sounds)
+add_custom_command(
+  OUTPUT "${CMAKE_BINARY_DIR}/share-sounds.stamp"
+  COMMAND make_sounds "${TRESS_STAGE}/tress"
+  COMMAND ${CMAKE_COMMAND} -E touch "${CMAKE_BINARY_DIR}/share-sounds.stamp"
+  DEPENDS make_sounds "${CMAKE_BINARY_DIR}/share-tress.stamp"
+  COMMENT "Making the sounds")
 add_custom_target(tress_share ALL DEPENDS "${CMAKE_BINARY_DIR}/share-tress.stamp"
-                                          "${CMAKE_BINARY_DIR}/share-icons.stamp")
+                                          "${CMAKE_BINARY_DIR}/share-icons.stamp"
+                                          "${CMAKE_BINARY_DIR}/share-sounds.stamp")
 add_dependencies(tress tress_share)
 
 install(TARGETS tress RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
