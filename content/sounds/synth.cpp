@@ -247,6 +247,13 @@ void Finish(Buffer& b, float peak, bool loop, float softenHz) {
     if (max > 0.0f)
         for (float& x : b)
             x *= peak / max;
+    if (loop) {
+        // A loop starts from its first sample: turn it round to start at its quietest one, so
+        // starting it is no step either (the seam moves with it and stays smooth).
+        auto quietest = std::min_element(
+            b.begin(), b.end(), [](float p, float q) { return std::fabs(p) < std::fabs(q); });
+        std::rotate(b.begin(), quietest, b.end());
+    }
 }
 
 std::shared_ptr<engine::AudioClip> ToClip(std::string name, Buffer b) {

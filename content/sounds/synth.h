@@ -79,7 +79,8 @@ void AddSyllable(Buffer& b, float start, const Syllable& s, Rng& rng);
 void Crossfade(Buffer& b, float loopSeconds);
 void FoldTail(Buffer& b, float loopSeconds);
 
-// Rounds off harsh highs (one-pole low-pass, run around the loop for loops) and scales to peak.
+// Rounds off harsh highs (one-pole low-pass, run around the loop for loops) and scales to peak;
+// a loop is turned round to begin at its quietest sample.
 void Finish(Buffer& b, float peak, bool loop, float softenHz = 6000.0f);
 
 std::shared_ptr<engine::AudioClip> ToClip(std::string name, Buffer b);

@@ -26,6 +26,7 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     gBackend = backend.release();
     ++generation_;
     gPushedMaster = -1.0f;
+    busGain_ = 1.0f;
     delete old;
 }
 
@@ -38,13 +39,21 @@ void AudioSystem::Shutdown() {
 }
 
 void AudioSystem::Update() {
-    if (AudioListener::volume() != gPushedMaster) {
-        gPushedMaster = AudioListener::volume();
-        gBackend->SetMasterVolume(gPushedMaster);
-    }
     auto& sources = Sources();
     for (std::size_t i = 0; i < sources.size(); ++i)
         sources[i]->SyncToBackend();
+    // The worst case, every peak at once: sounds of the game are short and often start together.
+    float load = 0.0f;
+    for (std::size_t i = 0; i < sources.size(); ++i)
+        load += sources[i]->soundingPeak();
+    const float allowed = load > kBusCeiling ? kBusCeiling / load : 1.0f;
+    busGain_ = std::min(allowed, busGain_ + kBusRecovery);
+    const float master = AudioListener::volume() * busGain_;
+    if (master != gPushedMaster) {
+        gPushedMaster = master;
+        gBackend->SetMasterVolume(master);
+    }
+    gBackend->EndFrame();
 }
 
 void AudioSystem::Register(AudioSource* source) {

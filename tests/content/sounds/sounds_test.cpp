@@ -134,6 +134,12 @@ TEST_F(SoundsTest, LoopsJoinWithoutAJumpAtTheSeam) {
         auto clip = engine::AudioClip::Load(path);
         ASSERT_NE(clip, nullptr);
         EXPECT_TRUE(JoinsWithoutAJump(clip->floatData())) << path;
+        // Started from silence it begins at rest: no larger a step than it makes inside.
+        const auto& s = clip->floatData();
+        float largestStep = 0.0f;
+        for (std::size_t i = 1; i < s.size(); ++i)
+            largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
+        EXPECT_LE(std::fabs(s[0]), largestStep) << path;
     }
     EXPECT_GE(loops, 14);  // ten salon loops, the shaver's touch, the drum loop, the street
 
