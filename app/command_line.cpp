@@ -133,6 +133,14 @@ const std::vector<OptionSpec>& Specs() {
              o.soundClip = v;
              return true;
          }},
+        {"--sound-capture", "FILE",
+         "with --sound-check: write the device's output to FILE.wav, start and cut every sound, "
+         "play every tool at once, and report clicks and the peak",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return false;
+             o.soundCapture = v;
+             return true;
+         }},
         {"--dump-haircut", "FILE", "print the strand records of haircut FILE as JSON, then exit",
          [](Options& o, const std::string& v) {
              if (v.empty()) return false;

@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
     }
     if (!options.picturesDir.empty()) engine::PicturesFolder::SetPath(options.picturesDir);
     engine::Random::Seed(options.seed.value_or(1));
+    if (options.soundCheck && !options.soundCapture.empty())
+        return app::RunSoundCapture(options.soundCapture);
     if (options.soundCheck) return app::RunSoundCheck(options.soundClip);
 
     std::vector<engine::ScriptedEvent> script;
