@@ -31,25 +31,6 @@ void Grow(Buffer& b, int end) {
     if (int(b.size()) < end) b.resize(std::size_t(end), 0.0f);
 }
 
-struct Formants {
-    float f1, f2, w2;
-};
-Formants FormantsOf(Vowel v) {
-    switch (v) {
-        case Vowel::kOo:
-            return {380.0f, 950.0f, 0.5f};
-        case Vowel::kOh:
-            return {550.0f, 1050.0f, 0.6f};
-        case Vowel::kAh:
-            return {850.0f, 1400.0f, 0.7f};
-        case Vowel::kEe:
-            return {380.0f, 2600.0f, 0.6f};
-        case Vowel::kMm:
-            return {280.0f, 1500.0f, 0.1f};
-    }
-    return {500.0f, 1500.0f, 0.5f};
-}
-
 // Zero-delay-feedback state-variable filter: stable at any cutoff.
 struct Svf {
     float ic1 = 0.0f, ic2 = 0.0f;
@@ -159,50 +140,6 @@ void AddNoise(Buffer& b, float start, const Noise& n, Rng& rng) {
         if (n.decay > 0.0f) env *= std::exp(-time / n.decay);
         env *= 1.0f - n.tremoloDepth * 0.5f * (1.0f - std::cos(kTwoPi * n.tremoloHz * time));
         b[std::size_t(first + i)] += n.gain * scale * env * tmp[std::size_t(i)];
-    }
-}
-
-void AddSyllable(Buffer& b, float start, const Syllable& s, Rng& rng) {
-    const int first = Frames(start), count = Frames(s.seconds);
-    Grow(b, first + count);
-    const Formants a = FormantsOf(s.vowel0), z = FormantsOf(s.vowel1);
-    const float reach = 1200.0f + 3800.0f * s.brightness;
-    constexpr int kMaxHarmonics = 24;
-    float weights[kMaxHarmonics] = {};
-    float norm = 1.0f;
-    double phase = 0.0;
-    float breathLow = 0.0f;
-    for (int i = 0; i < count; ++i) {
-        float time = float(i) / kRate;
-        float u = time / s.seconds;
-        float f = s.pitch0 * std::pow(s.pitch1 / s.pitch0, u);
-        f *= 1.0f + s.vibratoDepth * std::sin(kTwoPi * s.vibratoHz * time);
-        phase += double(kTwoPi) * f / kRate;
-        if (i % 64 == 0) {  // formant weights change slowly
-            float m = Smooth(u);
-            float f1 = a.f1 + (z.f1 - a.f1) * m, f2 = a.f2 + (z.f2 - a.f2) * m;
-            float w2 = a.w2 + (z.w2 - a.w2) * m;
-            norm = 0.0f;
-            for (int k = 0; k < kMaxHarmonics; ++k) {
-                float h = float(k + 1) * f;
-                float w = 0.0f;
-                if (h < reach) {
-                    float d1 = (h - f1) / 160.0f, d2 = (h - f2) / 220.0f;
-                    w = (1.0f / (1.0f + d1 * d1) + w2 / (1.0f + d2 * d2) + 0.08f) /
-                        std::pow(float(k + 1), 0.7f);
-                }
-                weights[k] = w;
-                norm += w;
-            }
-        }
-        float v = 0.0f;
-        for (int k = 0; k < kMaxHarmonics; ++k)
-            if (weights[k] > 0.0f) v += weights[k] * float(std::sin(double(k + 1) * phase));
-        v /= std::max(norm, 1e-6f);
-        breathLow += 0.2f * (rng.Signed() - breathLow);
-        v += s.breath * breathLow;
-        float env = Envelope(time, s.seconds, 0.025f, std::min(0.08f, s.seconds * 0.5f));
-        b[std::size_t(first + i)] += s.gain * env * v;
     }
 }
 
