@@ -41,9 +41,10 @@ std::vector<std::string> PathsTheGamePlays() {
         add("razor_action_" + std::to_string(i));
     for (int i = 1; i <= 5; ++i)
         add("shampoo_bubble_0" + std::to_string(i));
-    for (const char* s : {"scissors_action", "camera_action", "shower_action3_2", "customer_enters",
-                          "photobooth_background_action", "ui_button_pressed",
-                          "ui_startbutton_pressed", "mq3_jingle", "mq3_drumloop", "shave_action2"})
+    for (const char* s :
+         {"scissors_action", "camera_action", "shower_action3_2", "customer_enters",
+          "photobooth_background_action", "ui_button_pressed", "ui_startbutton_pressed",
+          "ui_page_swipe", "mq3_jingle", "mq3_drumloop", "shave_action2"})
         add(s);
     for (const char* p : {content::sounds::kShaverMotor, content::sounds::kBlowDryer,
                           content::sounds::kRunningWater, content::sounds::kGrowTonic,
