@@ -1,7 +1,7 @@
 #include "content/sounds/register_sounds.h"
 
+#include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "content/sounds/sound_catalog.h"
 #include "engine/audio/audio_decode.h"
@@ -31,7 +31,11 @@ std::shared_ptr<engine::AudioClip> ReadBaked(const SoundRecipe& recipe) {
         reported = true;
         return nullptr;
     }
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    in.seekg(0, std::ios::end);
+    std::vector<std::uint8_t> bytes(std::size_t(std::max<std::streamoff>(0, in.tellg())));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+    bytes.resize(std::size_t(std::max<std::streamsize>(0, in.gcount())));
     // Read like any other sound file: a damaged one is logged and made again.
     return engine::DecodeWav(NameOf(recipe.path), bytes);
 }
