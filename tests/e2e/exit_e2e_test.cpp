@@ -38,11 +38,12 @@ double ExitMilliseconds(const std::string& args) {
 
 TEST(ExitE2ETest, TheProcessEndsWithin50MsOfItsLastFrame) {
     const auto dir = tress_e2e::TestFolder();
-    // The salon holds the most: its loops, the customer, the hair atlas. Best of three runs,
-    // since the machine is shared and one run may be descheduled at the wrong moment.
+    // The salon holds the most: its loops, the customer, the hair atlas. Best of five runs,
+    // since the machine is shared and a run may be descheduled at the wrong moment: a wait
+    // built into the way out shows in every run.
     for (const char* where : {"--scene Salon", ""}) {
         double best = 1e9;
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < 5; ++run) {
             const double ms =
                 ExitMilliseconds(std::string(where) + " --frames 3 --data-dir " + dir.string());
             ASSERT_GE(ms, 0.0) << "no last frame was reported";
