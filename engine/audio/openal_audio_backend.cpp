@@ -41,7 +41,8 @@ std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open() {
     backend->device_ = device;
     backend->context_ = context;
     backend->floatFormats_ = alIsExtensionPresent("AL_EXT_FLOAT32") == AL_TRUE;
-    alDistanceModel(AL_NONE);  // every sound of the game plays flat
+    backend->fading_.reserve(32);  // a busy moment fades a handful at once, never the heap's turn
+    alDistanceModel(AL_NONE);      // every sound of the game plays flat
     // Clips are made at 22050 Hz; the default linear resampler mirrors their tones up near
     // 20 kHz on a 44.1 kHz device. The best sinc resampler keeps the highs clean.
     if (alIsExtensionPresent("AL_SOFT_source_resampler")) {
