@@ -61,7 +61,7 @@ private:
 };
 
 // What the capture plays alone: every sound but the other characters' voices (all made the
-// same way) — in catalogue order, which is also the order of the sounds found in the capture.
+// same way) — in catalogue order.
 std::vector<std::string> CapturedAlone() {
     std::vector<std::string> paths;
     for (const std::string& p : content::SoundPaths())
@@ -69,6 +69,17 @@ std::vector<std::string> CapturedAlone() {
             p.rfind("Sounds/character_sounds/pako_", 0) == 0)
             paths.push_back(p);
     return paths;
+}
+
+// The names of the sounds the capture should hold, in order: loops twice.
+std::vector<std::string> CapturedNames() {
+    std::vector<std::string> names;
+    for (const std::string& p : CapturedAlone()) {
+        names.push_back(p);
+        if (content::IsLoopSound(p)) names.push_back(p + " (from part-way)");
+    }
+    names.push_back("every tool at once");
+    return names;
 }
 
 // Everything a busy moment in the salon can have sounding at once.
@@ -105,13 +116,19 @@ private:
         for (const std::string& path : alone) {
             auto clip = engine::AudioClip::Load(path);
             if (!clip) continue;
+            const bool loop = content::IsLoopSound(path);
             source->SetClip(clip);
-            source->SetLoop(content::IsLoopSound(path));
-            source->Play();
-            // Cut short while it sounds: the stop is what must not click.
-            co_await engine::Seconds(std::min(0.3f, 0.5f * clip->length()));
-            source->Stop();
-            co_await engine::Seconds(0.15f);
+            source->SetLoop(loop);
+            // A loop twice: from its start, and from part-way round, as a new device or a jump
+            // starts it.
+            for (float from : loop ? std::vector<float>{0.0f, 0.37f} : std::vector<float>{0.0f}) {
+                source->SetTime(from * clip->length());
+                source->Play();
+                // Cut short while it sounds: the stop is what must not click.
+                co_await engine::Seconds(std::min(0.3f, 0.5f * clip->length()));
+                source->Stop();
+                co_await engine::Seconds(0.15f);
+            }
         }
         std::vector<engine::AudioSource*> all;
         for (const std::string& path : EveryToolAtOnce()) {
@@ -180,15 +197,13 @@ int RunSoundCapture(const std::string& wavPath) {
     const auto capture = engine::DecodeWav("capture", ReadFile(wavPath));
     if (!capture) return 1;
     const CaptureReport report = AnalyseCapture(*capture);
-    const std::size_t expected = player ? CapturedAlone().size() + 1 : 0;
+    const auto names = CapturedNames();
     std::printf("%zu sounds found (%zu played); edge step / inside step:\n", report.sounds.size(),
-                expected);
-    const auto names = CapturedAlone();
+                names.size());
     for (std::size_t i = 0; i < report.sounds.size(); ++i) {
         const CapturedSound& s = report.sounds[i];
-        const std::string name = report.sounds.size() == expected
-                                     ? (i < names.size() ? names[i] : "every tool at once")
-                                     : "sound " + std::to_string(i + 1);
+        const std::string name =
+            report.sounds.size() == names.size() ? names[i] : "sound " + std::to_string(i + 1);
         std::printf("  %-46s %6.2f s  %.4f / %.4f  peak %6.1f dBFS%s\n", name.c_str(), s.start,
                     s.edgeStep, s.innerStep, Dbfs(s.peak), s.clicks() ? "  CLICK" : "");
     }

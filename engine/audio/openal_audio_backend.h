@@ -5,7 +5,8 @@
 //
 // A voice is never cut in one sample: a sounding voice that is stopped, restarted or destroyed
 // hands its AL source over to a short fade (OpenAL ramps a gain change over one mixing period)
-// and carries on with a fresh source; the faded one is stopped and freed a little later.
+// and carries on with a fresh source; the faded one is stopped and freed a little later. (A start
+// needs nothing: OpenAL Soft fades a new voice in over its first update, from any offset.)
 #include <chrono>
 #include <cstdint>
 #include <memory>
