@@ -18,16 +18,16 @@ std::string NameOf(const std::string& path) {
     return path.substr(slash == std::string::npos ? 0 : slash + 1);
 }
 
-// The clip the build made for this recipe, or nullptr (logged once a run) when the data folder
-// has none: a developer's tree that was never staged, or the browser's package.
+// The clip the build made for this recipe, or nullptr (the first one missing is logged) when the
+// data folder has none: a developer's tree that was never staged, or the browser's package.
 std::shared_ptr<engine::AudioClip> ReadBaked(const SoundRecipe& recipe) {
     const std::string& folder = engine::InstalledData::Folder();
     std::ifstream in(folder + "/" + recipe.path + ".wav", std::ios::binary);
     if (!in) {
         static bool reported = false;
         if (!reported && !folder.empty())
-            engine::Log::Info("[sounds] no sounds made by the build under " + folder +
-                              "; each is made at its first use");
+            engine::Log::Info("[sounds] no " + recipe.path + ".wav under " + folder +
+                              ": sounds without a file are made at their first use");
         reported = true;
         return nullptr;
     }
