@@ -22,6 +22,7 @@ ALCcontext* Context(void* p) {
 // How long a faded source is kept: OpenAL Soft ramps a gain change over one mixing period
 // (about 20 ms at 44.1 kHz); a device with longer periods still finishes well inside this.
 constexpr auto kFadeHold = std::chrono::milliseconds(80);
+constexpr std::size_t kMostFading = 32;  // sources fading at once; room kept, never grown
 }  // namespace
 
 std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open() {
@@ -41,8 +42,8 @@ std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open() {
     backend->device_ = device;
     backend->context_ = context;
     backend->floatFormats_ = alIsExtensionPresent("AL_EXT_FLOAT32") == AL_TRUE;
-    backend->fading_.reserve(32);  // a busy moment fades a handful at once, never the heap's turn
-    alDistanceModel(AL_NONE);      // every sound of the game plays flat
+    backend->fading_.reserve(kMostFading);
+    alDistanceModel(AL_NONE);  // every sound of the game plays flat
     // Clips are made at 22050 Hz; the default linear resampler mirrors their tones up near
     // 20 kHz on a 44.1 kHz device. The best sinc resampler keeps the highs clean.
     if (alIsExtensionPresent("AL_SOFT_source_resampler")) {
@@ -257,6 +258,16 @@ void OpenALAudioBackend::FadeOut(int voice, bool keep) {
     }
     alSourcef(v.source, AL_GAIN, 0.0f);
     alSourcei(v.source, AL_LOOPING, AL_FALSE);
+    if (fading_.size() == fading_.capacity()) {
+        // Never in a game's frames (a few fades per 80 ms); frames run back to back can get
+        // here: the longest-faded source goes first, rather than the list growing.
+        auto oldest =
+            std::min_element(fading_.begin(), fading_.end(),
+                             [](const Fading& a, const Fading& b) { return a.freeAt < b.freeAt; });
+        FreeSource(oldest->source);
+        *oldest = std::move(fading_.back());
+        fading_.pop_back();
+    }
     fading_.push_back(
         Fading{v.source, std::move(v.clip), std::chrono::steady_clock::now() + kFadeHold});
     v.clip.reset();
