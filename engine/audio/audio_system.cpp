@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/global_reset.h"
 
 namespace engine {
 
@@ -39,6 +40,9 @@ void AudioSystem::Shutdown() {
 }
 
 void AudioSystem::Update() {
+    // A fresh world starts with the bus open, whatever the last one was playing.
+    static const bool reset = GlobalReset::Register([] { busGain_ = 1.0f; });
+    (void)reset;
     auto& sources = Sources();
     for (std::size_t i = 0; i < sources.size(); ++i)
         sources[i]->SyncToBackend();

@@ -73,7 +73,6 @@ TEST(ResourcesTest, ReadsDataFilesFromSearchFoldersOnly) {
     fs::create_directories(dir / "HairCuts");
     std::ofstream(dir / "HairCuts" / "pako1.txt", std::ios::binary) << "abc";
     std::ofstream(dir / "secret.txt", std::ios::binary) << "no";
-    Resources::ClearSearchFolders();  // the game's own data folder, left by a scene test
     Resources::AddSearchFolder((dir / "HairCuts").string() + "/..");
     auto text = Resources::Load<engine::TextAsset>("HairCuts/pako1");
     ASSERT_NE(text, nullptr);
