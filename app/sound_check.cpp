@@ -127,7 +127,8 @@ private:
                 // Cut short while it sounds: the stop is what must not click.
                 co_await engine::Seconds(std::min(0.3f, 0.5f * clip->length()));
                 source->Stop();
-                co_await engine::Seconds(0.15f);
+                // A gap the capture finds even when a busy machine's mixer catches up in bursts.
+                co_await engine::Seconds(0.2f);
             }
         }
         std::vector<engine::AudioSource*> all;

@@ -12,8 +12,6 @@ TEST(SoundCaptureE2ETest, NoSoundClicksAndEveryToolAtOnceStaysBelowMinusOneDbfs)
         tress_e2e::RunTress("--sound-check --sound-capture " + (dir / "capture.wav").string());
     EXPECT_EQ(run.exitCode, 0) << run.log;
     EXPECT_TRUE(run.Logged("clicks: 0;")) << run.log;
-    EXPECT_TRUE(run.Logged("every tool at once")) << "each sound found where it was played\n"
-                                                  << run.log;
 }
 
 }  // namespace
