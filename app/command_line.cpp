@@ -173,6 +173,10 @@ const std::vector<OptionSpec>& Specs() {
         {"--sound-clip", "PATH", "with --sound-check: play only the sound at PATH (Sounds/...)",
          [](Options& o, const std::string& v) { return Store(o.soundClip, v); },
          content::SoundPaths, "sound", "--sound-check plays and names every one"},
+        {"--sound-capture", "FILE",
+         "with --sound-check: write the device's output to FILE.wav, start and cut every sound, "
+         "play every tool at once, and report clicks and the peak",
+         [](Options& o, const std::string& v) { return Store(o.soundCapture, v); }},
         {"--dump-haircut", "FILE", "print the strand records of haircut FILE as JSON, then exit",
          [](Options& o, const std::string& v) {
              if (v.empty()) return false;

@@ -20,6 +20,7 @@ struct Options {
     std::string screenshotPath;   // write the last frame (--frames N) as PNG
     bool soundCheck = false;      // play every sound through the device in turn, then exit
     std::string soundClip;        // with soundCheck: only this resource path
+    std::string soundCapture;     // with soundCheck: the click and headroom check, into this file
     std::string dumpHaircutPath;  // print this haircut file's records as JSON, then exit
     std::string character;        // development: the salon opens with this character
     std::string scene;            // development: open this scene directly, no first scene

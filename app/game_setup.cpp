@@ -25,9 +25,9 @@
 namespace app {
 
 bool SetUpGame(const Options& options, const engine::DisplayOptions& display) {
-    // The atlas and the sounds take a worker thread each while the window and GL open.
+    // The build drew the atlas and made the sounds; only a tree without them draws the atlas,
+    // on a worker thread while the window and GL open.
     content::HairAtlas::PrepareInBackground();
-    content::PrepareSoundsInBackground();
     if (engine::EngineSystemsInstalled()) {
         // A bench's harness hooked the systems in with the null device: the game plays sound.
         engine::AudioSystem::SetBackend(engine::OpenALAudioBackend::Open());

@@ -96,7 +96,10 @@ int main(int argc, char** argv) {
     }
     const unsigned seed = app::ChooseSeed(options.seed, !options.scriptPath.empty(), scriptText);
     engine::Random::Seed(seed);
-    engine::Log::Info("[app] random seed " + std::to_string(seed));
+    // For a developer reproducing a session; a family's terminal has no use for it.
+    engine::Log::Debug("[app] random seed " + std::to_string(seed));
+    if (options.soundCheck && !options.soundCapture.empty())
+        return app::RunSoundCapture(options.soundCapture);
     if (options.soundCheck) return app::RunSoundCheck(options.soundClip);
     // Without its data the game would open on an empty screen: the one line names where it looked.
     if (engine::InstalledData::Folder().empty()) return 1;

@@ -1,6 +1,7 @@
-// Start-up: the game run for one frame, offscreen, ten times; reports the median time from the
-// process start to the first frame shown (the frame loop logs it), for the game's first scene
-// and for the salon opened directly, and the median whole-run wall time.
+// Start-up and exit: the game run for one frame, offscreen, ten times; reports the median time
+// from exec to the first frame shown, for the game's first scene and for the salon opened
+// directly, the median time from the last frame to the end of the process, and the median
+// whole-run wall time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,23 +15,38 @@ namespace {
 
 constexpr int kRuns = 10;
 
-// Milliseconds to the first frame, from the run's log; -1 when it did not say.
-double RunOnce(const std::string& args, double& wallMs) {
+struct Run {
+    double firstFrameMs = -1;  // exec to the first frame shown, by the wall clock
+    double exitMs = -1;        // the last frame shown to the end of the process
+    double wallMs = 0;
+};
+
+// Times are taken as the log lines arrive: the frame loop writes one when the first frame has
+// been shown and one after the last.
+Run RunOnce(const std::string& args) {
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen " +
                                 std::string(TRESS_BINARY) + " " + args + " 2>&1";
-    const auto start = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    const auto ms = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
+    Run run;
+    const auto start = Clock::now();
     FILE* p = popen(command.c_str(), "r");
-    if (!p) return -1;
-    std::string out;
+    if (!p) return run;
+    Clock::time_point last{};
     char buf[512];
-    while (fgets(buf, sizeof buf, p))
-        out += buf;
+    while (fgets(buf, sizeof buf, p)) {
+        const std::string line = buf;
+        if (run.firstFrameMs < 0 && line.find("first frame shown ") != std::string::npos)
+            run.firstFrameMs = ms(start, Clock::now());
+        if (line.find("last frame shown") != std::string::npos) last = Clock::now();
+    }
     pclose(p);
-    wallMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    const std::string key = "first frame shown ";
-    const auto at = out.find(key);
-    return at == std::string::npos ? -1 : std::atof(out.c_str() + at + key.size());
+    const auto end = Clock::now();
+    run.wallMs = ms(start, end);
+    if (last != Clock::time_point{}) run.exitMs = ms(last, end);
+    return run;
 }
 
 double Median(std::vector<double> v) {
@@ -42,20 +58,21 @@ void StartUp(benchmark::State& state, const std::string& args) {
     const char* tmp = std::getenv("TMPDIR");
     const std::string full = args + " --frames 1 --fixed-dt 0.016667 --data-dir " +
                              std::string(tmp && *tmp ? tmp : "/tmp") + "/tress-startup-bench";
-    std::vector<double> first, wall;
+    std::vector<double> first, exit, wall;
     for (auto _ : state) {
         for (int i = 0; i < kRuns; ++i) {
-            double w = 0;
-            const double ms = RunOnce(full, w);
-            if (ms < 0) {
-                state.SkipWithError("the game did not report its first frame");
+            const Run run = RunOnce(full);
+            if (run.firstFrameMs < 0 || run.exitMs < 0) {
+                state.SkipWithError("the game did not report its first and last frames");
                 return;
             }
-            first.push_back(ms);
-            wall.push_back(w);
+            first.push_back(run.firstFrameMs);
+            exit.push_back(run.exitMs);
+            wall.push_back(run.wallMs);
         }
     }
     state.counters["first_frame_ms_median"] = Median(first);
+    state.counters["exit_ms_median"] = Median(exit);
     state.counters["wall_ms_median"] = Median(wall);
 }
 

@@ -18,10 +18,17 @@ IconPainter::IconPainter(int size) : size_(size), pixels_(std::size_t(size * siz
     std::fill(pixels_.begin(), pixels_.end(), engine::Color(1, 1, 1, 0));
 }
 
-void IconPainter::Paint(const Inside& inside, engine::Color32 color) {
+void IconPainter::Paint(const Inside& inside, engine::Color32 color, Vector2 from, Vector2 to) {
     const engine::Color c(color);
-    for (int y = 0; y < size_; ++y) {
-        for (int x = 0; x < size_; ++x) {
+    // A pixel is asked 16 times: a shape's box saves most of the icon from being asked at all.
+    const auto first = [&](float u) {
+        return std::clamp(int(std::floor(u * float(size_))) - 1, 0, size_);
+    };
+    const auto last = [&](float u) {
+        return std::clamp(int(std::ceil(u * float(size_))) + 1, 0, size_);
+    };
+    for (int y = first(from.y); y < last(to.y); ++y) {
+        for (int x = first(from.x); x < last(to.x); ++x) {
             int hits = 0;
             for (int sy = 0; sy < kSamples; ++sy)
                 for (int sx = 0; sx < kSamples; ++sx)
@@ -38,7 +45,8 @@ void IconPainter::Paint(const Inside& inside, engine::Color32 color) {
 }
 
 void IconPainter::Circle(Vector2 centre, float radius, engine::Color32 color) {
-    Paint([=](Vector2 p) { return glm::distance(p, centre) <= radius; }, color);
+    Paint([=](Vector2 p) { return glm::distance(p, centre) <= radius; }, color,
+          centre - Vector2(radius), centre + Vector2(radius));
 }
 
 void IconPainter::RoundedRect(Vector2 centre, Vector2 size, float corner, engine::Color32 color) {
@@ -48,11 +56,16 @@ void IconPainter::RoundedRect(Vector2 centre, Vector2 size, float corner, engine
             return glm::length(glm::max(q, Vector2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) <=
                    corner;
         },
-        color);
+        color, centre - size * 0.5f, centre + size * 0.5f);
 }
 
 void IconPainter::Polygon(std::span<const Vector2> outline, engine::Color32 color) {
     std::vector<Vector2> points(outline.begin(), outline.end());
+    Vector2 from(1.0f), to(0.0f);
+    for (const Vector2& q : points) {
+        from = glm::min(from, q);
+        to = glm::max(to, q);
+    }
     Paint(
         [points](Vector2 p) {
             for (std::size_t i = 0; i < points.size(); ++i) {
@@ -61,7 +74,7 @@ void IconPainter::Polygon(std::span<const Vector2> outline, engine::Color32 colo
             }
             return true;
         },
-        color);
+        color, from, to);
 }
 
 std::shared_ptr<engine::Texture2D> IconPainter::Finish(const char* name) {

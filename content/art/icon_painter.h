@@ -21,7 +21,10 @@ public:
 
     explicit IconPainter(int size);  // size x size pixels, transparent
 
-    void Paint(const Inside& inside, engine::Color32 color);
+    // Only the pixels between from and to (unit square) are asked: a shape's box, which must
+    // hold all of it; the default is the whole icon.
+    void Paint(const Inside& inside, engine::Color32 color, engine::Vector2 from = {0.0f, 0.0f},
+               engine::Vector2 to = {1.0f, 1.0f});
     void Circle(engine::Vector2 centre, float radius, engine::Color32 color);
     void RoundedRect(engine::Vector2 centre, engine::Vector2 size, float corner,
                      engine::Color32 color);

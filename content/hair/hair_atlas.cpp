@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/platform/installed_data.h"
+#include "engine/resources/picture_reader.h"
 
 namespace content {
 
@@ -221,10 +227,31 @@ Background& Pending() {
 }
 }  // namespace
 
+HairAtlas HairAtlas::ReadBaked() {
+    HairAtlas atlas;
+    const std::string& folder = engine::InstalledData::Folder();
+    if (folder.empty()) return atlas;
+    const std::string path = folder + "/" + kBakedFile;
+    if (!std::filesystem::exists(path)) return atlas;
+    engine::PictureResult read = engine::PictureReader::ReadFile(path);
+    if (!read.ok() || read.picture.width != kWidth || read.picture.height != kHeight) {
+        const std::string why = !read.ok() ? read.error
+                                           : std::to_string(read.picture.width) + "x" +
+                                                 std::to_string(read.picture.height) + " pixels";
+        engine::Log::Warning("[hair] the atlas at " + path + " does not serve (" + why +
+                             "); drawing it");
+        return atlas;
+    }
+    atlas.pixels = std::move(read.picture.pixels);
+    return atlas;
+}
+
 void HairAtlas::PrepareInBackground() {
 #ifdef __EMSCRIPTEN__
     return;  // the browser build has no threads: TakePrepared draws the atlas then
 #endif
+    const std::string& folder = engine::InstalledData::Folder();
+    if (!folder.empty() && std::filesystem::exists(folder + "/" + kBakedFile)) return;
     Background& b = Pending();
     if (b.pending.valid()) return;
     b.pending = std::async(std::launch::async, [&b] { return Draw(&b.cancel); });
@@ -232,6 +259,7 @@ void HairAtlas::PrepareInBackground() {
 
 HairAtlas HairAtlas::TakePrepared() {
     if (Pending().pending.valid()) return Pending().pending.get();
+    if (HairAtlas baked = ReadBaked(); !baked.pixels.empty()) return baked;
     return Make();
 }
 

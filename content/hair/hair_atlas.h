@@ -23,10 +23,16 @@ public:
 
     // Draws the whole atlas (deterministic; about 1024 x 1024 pixels, tens of milliseconds).
     static HairAtlas Make();
-    // Start-up: begins drawing the atlas on a worker thread while the window opens.
+    // Where the build keeps the atlas it drew, under the game's data folder.
+    static constexpr const char* kBakedFile = "Textures/hair_atlas.png";
+    // The atlas the build drew, read from the data folder; empty (no pixels) when there is none
+    // or it does not read as an atlas.
+    static HairAtlas ReadBaked();
+    // Start-up: begins drawing the atlas on a worker thread while the window opens, unless the
+    // build drew it.
     static void PrepareInBackground();
-    // The atlas begun by PrepareInBackground (waiting for it to finish), or one drawn now when
-    // none was begun or it was taken already. Main thread only.
+    // The atlas begun by PrepareInBackground (waiting for it to finish), else the build's, else
+    // one drawn now. Main thread only.
     static HairAtlas TakePrepared();
 
     // Pixel at x, y with y = 0 the bottom row (texture coordinate v = 0), as GL uploads it.

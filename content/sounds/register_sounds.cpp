@@ -1,48 +1,48 @@
 #include "content/sounds/register_sounds.h"
 
-#include <atomic>
-#include <future>
+#include <algorithm>
+#include <fstream>
 
 #include "content/sounds/sound_catalog.h"
+#include "engine/audio/audio_decode.h"
+#include "engine/core/log.h"
+#include "engine/platform/installed_data.h"
 #include "engine/resources/resources.h"
 
 namespace content {
 
 namespace {
 
-// Samples synthesised ahead, one promise per sound prepared ahead, kept until its Load takes it.
-struct PreparedSounds {
-    std::vector<std::promise<synth::Buffer>> promises;
-    std::vector<std::future<synth::Buffer>> samples;
-    std::future<void> worker;
-    std::atomic<bool> cancel{false};
-
-    // A run that ends early: the worker stops after the sound it is making and is waited for,
-    // since it fills the promises.
-    ~PreparedSounds() {
-        cancel = true;
-        if (worker.valid()) worker.wait();
-    }
-};
-
-PreparedSounds& Prepared() {
-    // The catalog is made first so that it is destroyed after this, whose destructor waits for
-    // the worker that reads it: a run that exits at once must not free it under the worker.
-    SoundCatalog();
-    static PreparedSounds prepared;
-    return prepared;
+std::string NameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return path.substr(slash == std::string::npos ? 0 : slash + 1);
 }
 
-// The loops: the salon's sources (its tools, its radio) hold them from its first frame.
-bool PreparedAhead(const SoundRecipe& recipe) {
-    return recipe.loop;
+// The clip the build made for this recipe, or nullptr (the first one missing is logged) when the
+// data folder has none: a developer's tree that was never staged, or the browser's package.
+std::shared_ptr<engine::AudioClip> ReadBaked(const SoundRecipe& recipe) {
+    const std::string& folder = engine::InstalledData::Folder();
+    std::ifstream in(folder + "/" + recipe.path + ".wav", std::ios::binary);
+    if (!in) {
+        static bool reported = false;
+        if (!reported && !folder.empty())
+            engine::Log::Info("[sounds] no " + recipe.path + ".wav under " + folder +
+                              ": sounds without a file are made at their first use");
+        reported = true;
+        return nullptr;
+    }
+    in.seekg(0, std::ios::end);
+    std::vector<std::uint8_t> bytes(std::size_t(std::max<std::streamoff>(0, in.tellg())));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+    bytes.resize(std::size_t(std::max<std::streamsize>(0, in.gcount())));
+    // Read like any other sound file: a damaged one is logged and made again.
+    return engine::DecodeWav(NameOf(recipe.path), bytes);
 }
 
 std::shared_ptr<engine::AudioClip> LoadSound(std::size_t index) {
     const SoundRecipe& recipe = SoundCatalog()[index];
-    auto& samples = Prepared().samples;
-    if (index < samples.size() && samples[index].valid())
-        return SoundClip(recipe, samples[index].get());
+    if (auto clip = ReadBaked(recipe)) return clip;
     return MakeSound(recipe);
 }
 
@@ -51,29 +51,9 @@ std::shared_ptr<engine::AudioClip> LoadSound(std::size_t index) {
 void RegisterSounds() {
     const auto& catalog = SoundCatalog();
     for (std::size_t i = 0; i < catalog.size(); ++i)
-        // Synthesised once per run: the salon's loops and songs take tens of milliseconds to
-        // make, and every visit uses them again.
+        // Kept once loaded: every visit to the salon uses the same loops and songs again.
         engine::Resources::RegisterMaker<engine::AudioClip>(
             catalog[i].path, [i] { return LoadSound(i); }, engine::Resources::WhenUnused::Keep);
-}
-
-void PrepareSoundsInBackground() {
-#ifdef __EMSCRIPTEN__
-    return;  // the browser build has no threads: each sound is made at its first load
-#endif
-    PreparedSounds& p = Prepared();
-    if (p.worker.valid()) return;
-    const auto& catalog = SoundCatalog();
-    p.promises.resize(catalog.size());
-    p.samples.clear();
-    for (std::size_t i = 0; i < catalog.size(); ++i)
-        p.samples.push_back(PreparedAhead(catalog[i]) ? p.promises[i].get_future()
-                                                      : std::future<synth::Buffer>());
-    // One-shots are a few milliseconds each, made at their first play.
-    p.worker = std::async(std::launch::async, [&p, &catalog] {
-        for (std::size_t i = 0; i < catalog.size() && !p.cancel; ++i)
-            if (PreparedAhead(catalog[i])) p.promises[i].set_value(SynthesizeSound(catalog[i]));
-    });
 }
 
 std::vector<std::string> SoundPaths() {

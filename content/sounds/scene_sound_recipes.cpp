@@ -115,6 +115,22 @@ void AddUi(std::vector<SoundRecipe>& out) {
                        AddTone(b, 0.0f, pop);
                        return b;
                    }});
+    // The tools table turning a page: a soft breath of air sweeping up, under the fingers.
+    out.push_back({"Sounds/ui_page_swipe", false,
+                   [](Rng& rng) {
+                       Buffer b = synth::Silence(0.32f);
+                       Noise air;
+                       air.seconds = 0.28f;
+                       air.attack = 0.09f;
+                       air.release = 0.17f;
+                       air.cutoff0 = 500.0f;
+                       air.cutoff1 = 1600.0f;
+                       air.q = 1.2f;
+                       air.gain = 0.5f;
+                       AddNoise(b, 0.01f, air, rng);
+                       return b;
+                   },
+                   0.45f});
     out.push_back({"Sounds/ui_startbutton_pressed", false, [](Rng&) {
                        Buffer b = synth::Silence(0.6f);
                        const int notes[] = {3, 7, 10, 15};

@@ -31,25 +31,6 @@ void Grow(Buffer& b, int end) {
     if (int(b.size()) < end) b.resize(std::size_t(end), 0.0f);
 }
 
-struct Formants {
-    float f1, f2, w2;
-};
-Formants FormantsOf(Vowel v) {
-    switch (v) {
-        case Vowel::kOo:
-            return {380.0f, 950.0f, 0.5f};
-        case Vowel::kOh:
-            return {550.0f, 1050.0f, 0.6f};
-        case Vowel::kAh:
-            return {850.0f, 1400.0f, 0.7f};
-        case Vowel::kEe:
-            return {380.0f, 2600.0f, 0.6f};
-        case Vowel::kMm:
-            return {280.0f, 1500.0f, 0.1f};
-    }
-    return {500.0f, 1500.0f, 0.5f};
-}
-
 // Zero-delay-feedback state-variable filter: stable at any cutoff.
 struct Svf {
     float ic1 = 0.0f, ic2 = 0.0f;
@@ -162,50 +143,6 @@ void AddNoise(Buffer& b, float start, const Noise& n, Rng& rng) {
     }
 }
 
-void AddSyllable(Buffer& b, float start, const Syllable& s, Rng& rng) {
-    const int first = Frames(start), count = Frames(s.seconds);
-    Grow(b, first + count);
-    const Formants a = FormantsOf(s.vowel0), z = FormantsOf(s.vowel1);
-    const float reach = 1200.0f + 3800.0f * s.brightness;
-    constexpr int kMaxHarmonics = 24;
-    float weights[kMaxHarmonics] = {};
-    float norm = 1.0f;
-    double phase = 0.0;
-    float breathLow = 0.0f;
-    for (int i = 0; i < count; ++i) {
-        float time = float(i) / kRate;
-        float u = time / s.seconds;
-        float f = s.pitch0 * std::pow(s.pitch1 / s.pitch0, u);
-        f *= 1.0f + s.vibratoDepth * std::sin(kTwoPi * s.vibratoHz * time);
-        phase += double(kTwoPi) * f / kRate;
-        if (i % 64 == 0) {  // formant weights change slowly
-            float m = Smooth(u);
-            float f1 = a.f1 + (z.f1 - a.f1) * m, f2 = a.f2 + (z.f2 - a.f2) * m;
-            float w2 = a.w2 + (z.w2 - a.w2) * m;
-            norm = 0.0f;
-            for (int k = 0; k < kMaxHarmonics; ++k) {
-                float h = float(k + 1) * f;
-                float w = 0.0f;
-                if (h < reach) {
-                    float d1 = (h - f1) / 160.0f, d2 = (h - f2) / 220.0f;
-                    w = (1.0f / (1.0f + d1 * d1) + w2 / (1.0f + d2 * d2) + 0.08f) /
-                        std::pow(float(k + 1), 0.7f);
-                }
-                weights[k] = w;
-                norm += w;
-            }
-        }
-        float v = 0.0f;
-        for (int k = 0; k < kMaxHarmonics; ++k)
-            if (weights[k] > 0.0f) v += weights[k] * float(std::sin(double(k + 1) * phase));
-        v /= std::max(norm, 1e-6f);
-        breathLow += 0.2f * (rng.Signed() - breathLow);
-        v += s.breath * breathLow;
-        float env = Envelope(time, s.seconds, 0.025f, std::min(0.08f, s.seconds * 0.5f));
-        b[std::size_t(first + i)] += s.gain * env * v;
-    }
-}
-
 void Crossfade(Buffer& b, float loopSeconds) {
     const std::size_t n = std::size_t(Frames(loopSeconds));
     if (b.size() <= n) return;
@@ -247,6 +184,13 @@ void Finish(Buffer& b, float peak, bool loop, float softenHz) {
     if (max > 0.0f)
         for (float& x : b)
             x *= peak / max;
+    if (loop) {
+        // A loop starts from its first sample: turn it round to start at its quietest one, so
+        // starting it is no step either (the seam moves with it and stays smooth).
+        auto quietest = std::min_element(
+            b.begin(), b.end(), [](float p, float q) { return std::fabs(p) < std::fabs(q); });
+        std::rotate(b.begin(), quietest, b.end());
+    }
 }
 
 std::shared_ptr<engine::AudioClip> ToClip(std::string name, Buffer b) {

@@ -1,6 +1,7 @@
 #pragma once
 // The small synthesiser every game sound is made with: smooth envelopes, glided tones with soft
-// harmonics, filtered noise, a vowel-shaped voice, and the two ways of making a loop seamless.
+// harmonics, filtered noise, and the two ways of making a loop seamless (the voices have their
+// own, voice_synth.h).
 // Deterministic: noise comes from a generator seeded by the caller, never from the game's one.
 #include <cstdint>
 #include <memory>
@@ -61,25 +62,13 @@ struct Noise {
 };
 void AddNoise(Buffer& b, float start, const Noise& n, Rng& rng);
 
-// A non-verbal vowel sound: harmonics of a glided pitch shaped by two formants.
-enum class Vowel { kOo, kOh, kAh, kEe, kMm };
-struct Syllable {
-    float seconds = 0.2f;
-    float pitch0 = 300.0f, pitch1 = 300.0f;  // Hz
-    Vowel vowel0 = Vowel::kAh, vowel1 = Vowel::kAh;
-    float brightness = 0.6f;  // how far the harmonics reach
-    float vibratoHz = 5.0f, vibratoDepth = 0.02f;
-    float breath = 0.05f;  // breathy noise mixed in
-    float gain = 0.5f;
-};
-void AddSyllable(Buffer& b, float start, const Syllable& s, Rng& rng);
-
 // Loops: Crossfade takes a buffer loopSeconds + overlap long and blends its overhang into its
 // start; FoldTail adds everything past loopSeconds back onto the start (rhythms, droplets).
 void Crossfade(Buffer& b, float loopSeconds);
 void FoldTail(Buffer& b, float loopSeconds);
 
-// Rounds off harsh highs (one-pole low-pass, run around the loop for loops) and scales to peak.
+// Rounds off harsh highs (one-pole low-pass, run around the loop for loops) and scales to peak;
+// a loop is turned round to begin at its quietest sample.
 void Finish(Buffer& b, float peak, bool loop, float softenHz = 6000.0f);
 
 std::shared_ptr<engine::AudioClip> ToClip(std::string name, Buffer b);

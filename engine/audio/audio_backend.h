@@ -24,6 +24,8 @@ public:
     virtual void SetMasterVolume(float volume) = 0;
     // The clip is gone; drop whatever was uploaded for it.
     virtual void ReleaseClip(std::uint64_t clipId) = 0;
+    // Once a frame, after the voices have been told what changed.
+    virtual void EndFrame() {}
 };
 
 // Hears nothing; counts what it is asked, for tests.

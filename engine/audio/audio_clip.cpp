@@ -49,8 +49,10 @@ std::shared_ptr<AudioClip> AudioClip::FromFloat(std::string name, std::vector<fl
     clip->frames_ = int(samples.size() / std::size_t(channels));
     clip->format_ = SampleFormat::kFloat32;
     // A NaN would pass the clamp and poison the mix: it plays as silence.
-    for (float& s : samples)
+    for (float& s : samples) {
         s = std::isnan(s) ? 0.0f : std::clamp(s, -1.0f, 1.0f);
+        clip->peak_ = std::max(clip->peak_, std::fabs(s));
+    }
     clip->float_ = std::move(samples);
     clip->id_ = gNextId++;
     return clip;
@@ -65,6 +67,8 @@ std::shared_ptr<AudioClip> AudioClip::FromInt16(std::string name, std::vector<st
     clip->frequency_ = frequency;
     clip->frames_ = int(samples.size() / std::size_t(channels));
     clip->format_ = SampleFormat::kInt16;
+    for (const std::int16_t s : samples)
+        clip->peak_ = std::max(clip->peak_, std::fabs(float(s) / 32768.0f));
     clip->int16_ = std::move(samples);
     clip->id_ = gNextId++;
     return clip;

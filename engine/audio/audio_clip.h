@@ -35,6 +35,7 @@ public:
     int samples() const { return frames_; }       // sample frames (per channel)
     float length() const { return float(frames_) / float(frequency_); }  // seconds
     SampleFormat format() const { return format_; }
+    float peak() const { return peak_; }  // the loudest sample's magnitude, 0..1
 
     // One sample in [-1, 1]; frame and channel must be in range.
     float GetSample(int frame, int channel) const;
@@ -51,6 +52,7 @@ private:
     int frequency_ = 44100;
     int frames_ = 0;
     SampleFormat format_ = SampleFormat::kFloat32;
+    float peak_ = 0.0f;
     std::vector<std::int16_t> int16_;
     std::vector<float> float_;
     std::uint64_t id_ = 0;

@@ -98,6 +98,10 @@ void AudioSource::SetTime(float seconds) {
     if (playing_) startPending_ = true;
 }
 
+float AudioSource::soundingPeak() const {
+    return isPlaying() ? volume_ * clip_->peak() : 0.0f;
+}
+
 void AudioSource::SetSpatialBlend(float blend) {
     spatialBlend_ = ClampValue(blend, 0.0f, 1.0f);
 }

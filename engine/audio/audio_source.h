@@ -38,6 +38,9 @@ public:
     float dopplerLevel() const { return dopplerLevel_; }  // default 1
     void SetDopplerLevel(float level);
 
+    // The loudest this source can be now: its clip's peak times its volume, 0 when silent.
+    float soundingPeak() const;
+
     // The audio system's frame step: ends a finished clip and tells the backend what changed.
     void SyncToBackend();
 

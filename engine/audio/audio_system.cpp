@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/global_reset.h"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     gBackend = backend.release();
     ++generation_;
     gPushedMaster = -1.0f;
+    busGain_ = 1.0f;
     delete old;
 }
 
@@ -38,13 +40,24 @@ void AudioSystem::Shutdown() {
 }
 
 void AudioSystem::Update() {
-    if (AudioListener::volume() != gPushedMaster) {
-        gPushedMaster = AudioListener::volume();
-        gBackend->SetMasterVolume(gPushedMaster);
-    }
+    // A fresh world starts with the bus open, whatever the last one was playing.
+    static const bool reset = GlobalReset::Register([] { busGain_ = 1.0f; });
+    (void)reset;
     auto& sources = Sources();
     for (std::size_t i = 0; i < sources.size(); ++i)
         sources[i]->SyncToBackend();
+    // The worst case, every peak at once: sounds of the game are short and often start together.
+    float load = 0.0f;
+    for (std::size_t i = 0; i < sources.size(); ++i)
+        load += sources[i]->soundingPeak();
+    const float allowed = load > kBusCeiling ? kBusCeiling / load : 1.0f;
+    busGain_ = std::min(allowed, busGain_ + kBusRecovery);
+    const float master = AudioListener::volume() * busGain_;
+    if (master != gPushedMaster) {
+        gPushedMaster = master;
+        gBackend->SetMasterVolume(master);
+    }
+    gBackend->EndFrame();
 }
 
 void AudioSystem::Register(AudioSource* source) {

@@ -19,6 +19,11 @@ ALCdevice* Device(void* p) {
 ALCcontext* Context(void* p) {
     return static_cast<ALCcontext*>(p);
 }
+
+// How long a faded source is kept: OpenAL Soft ramps a gain change over one mixing period
+// (about 20 ms at 44.1 kHz); a device with longer periods still finishes well inside this.
+constexpr auto kFadeHold = std::chrono::milliseconds(80);
+constexpr std::size_t kMostFading = 32;  // sources fading at once; room kept, never grown
 }  // namespace
 
 std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open() {
@@ -39,6 +44,7 @@ std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open() {
     backend->device_ = device;
     backend->context_ = context;
     backend->floatFormats_ = alIsExtensionPresent("AL_EXT_FLOAT32") == AL_TRUE;
+    backend->fading_.reserve(kMostFading);
     alDistanceModel(AL_NONE);  // every sound of the game plays flat
     // Clips are made at 22050 Hz; the default linear resampler mirrors their tones up near
     // 20 kHz on a 44.1 kHz device. The best sinc resampler keeps the highs clean.
@@ -57,8 +63,11 @@ std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open() {
 }
 
 OpenALAudioBackend::~OpenALAudioBackend() {
+    for (Fading& f : fading_)
+        FreeSource(f.source);
+    fading_.clear();
     for (Voice& v : voices_) {
-        if (!v.used) continue;
+        if (!v.used || v.source == 0) continue;
         alSourceStop(v.source);
         alSourcei(v.source, AL_BUFFER, 0);
         alDeleteSources(1, &v.source);
@@ -73,17 +82,8 @@ OpenALAudioBackend::~OpenALAudioBackend() {
 }
 
 int OpenALAudioBackend::CreateVoice() {
-    ALuint source = 0;
-    alGetError();
-    alGenSources(1, &source);
-    if (alGetError() != AL_NO_ERROR) {
-        if (!reportedNoVoices_) Log::Warning("[audio] the sound device has no voices left");
-        reportedNoVoices_ = true;
-        return -1;
-    }
-    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
-    if (resampler_ >= 0) alSourcei(source, AL_SOURCE_RESAMPLER_SOFT, resampler_);
+    const ALuint source = NewSource();
+    if (source == 0) return -1;
     int index;
     if (!freeVoices_.empty()) {
         index = freeVoices_.back();
@@ -98,17 +98,18 @@ int OpenALAudioBackend::CreateVoice() {
 
 void OpenALAudioBackend::DestroyVoice(int voice) {
     if (!Valid(voice)) return;
+    FadeOut(voice, false);
     Voice& v = voices_[std::size_t(voice)];
-    alSourceStop(v.source);
-    alSourcei(v.source, AL_BUFFER, 0);
-    alDeleteSources(1, &v.source);
+    if (v.source != 0) FreeSource(v.source);
     v = Voice{};
     freeVoices_.push_back(voice);
 }
 
 void OpenALAudioBackend::Start(int voice, const std::shared_ptr<AudioClip>& clip, float offset) {
     if (!Valid(voice) || !clip) return;
+    FadeOut(voice, true);  // what it was playing goes quietly
     Voice& v = voices_[std::size_t(voice)];
+    if (v.source == 0) return;
     ALuint buffer = BufferFor(*clip);
     alSourceStop(v.source);
     alSourcei(v.source, AL_BUFFER, ALint(buffer));
@@ -119,15 +120,19 @@ void OpenALAudioBackend::Start(int voice, const std::shared_ptr<AudioClip>& clip
 }
 
 void OpenALAudioBackend::Stop(int voice) {
-    if (Valid(voice)) alSourceStop(voices_[std::size_t(voice)].source);
+    if (Valid(voice)) FadeOut(voice, true);
 }
 
 void OpenALAudioBackend::SetParams(int voice, float gain, float pitch, bool loop) {
     if (!Valid(voice)) return;
-    ALuint s = voices_[std::size_t(voice)].source;
-    alSourcef(s, AL_GAIN, gain);
-    alSourcef(s, AL_PITCH, pitch);
-    alSourcei(s, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    Voice& v = voices_[std::size_t(voice)];
+    v.gain = gain;
+    v.pitch = pitch;
+    v.loop = loop;
+    if (v.source == 0) return;
+    alSourcef(v.source, AL_GAIN, gain);
+    alSourcef(v.source, AL_PITCH, pitch);
+    alSourcei(v.source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 
 void OpenALAudioBackend::SetMasterVolume(float volume) {
@@ -141,11 +146,22 @@ void OpenALAudioBackend::ReleaseClip(std::uint64_t clipId) {
     buffers_.erase(it);
 }
 
+void OpenALAudioBackend::EndFrame() {
+    if (fading_.empty()) return;
+    const auto now = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < fading_.size();) {
+        if (fading_[i].freeAt > now) {
+            ++i;
+            continue;
+        }
+        FreeSource(fading_[i].source);
+        fading_[i] = std::move(fading_.back());
+        fading_.pop_back();
+    }
+}
+
 bool OpenALAudioBackend::IsVoiceSounding(int voice) const {
-    if (!Valid(voice)) return false;
-    ALint state = 0;
-    alGetSourcei(voices_[std::size_t(voice)].source, AL_SOURCE_STATE, &state);
-    return state == AL_PLAYING;
+    return Valid(voice) && IsSounding(voices_[std::size_t(voice)].source);
 }
 
 std::uint32_t OpenALAudioBackend::BufferFor(const AudioClip& clip) {
@@ -206,6 +222,68 @@ std::uint32_t OpenALAudioBackend::BufferFor(const AudioClip& clip) {
 
 bool OpenALAudioBackend::Valid(int voice) const {
     return voice >= 0 && std::size_t(voice) < voices_.size() && voices_[std::size_t(voice)].used;
+}
+
+std::uint32_t OpenALAudioBackend::NewSource() {
+    ALuint source = 0;
+    alGetError();
+    alGenSources(1, &source);
+    if (alGetError() != AL_NO_ERROR) {
+        if (!reportedNoVoices_) Log::Warning("[audio] the sound device has no voices left");
+        reportedNoVoices_ = true;
+        return 0;
+    }
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
+    if (resampler_ >= 0) alSourcei(source, AL_SOURCE_RESAMPLER_SOFT, resampler_);
+    return source;
+}
+
+bool OpenALAudioBackend::IsSounding(std::uint32_t source) const {
+    if (source == 0) return false;
+    ALint state = 0;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+void OpenALAudioBackend::FadeOut(int voice, bool keep) {
+    Voice& v = voices_[std::size_t(voice)];
+    if (!IsSounding(v.source)) {
+        if (v.source != 0) alSourceStop(v.source);
+        return;
+    }
+    // The fresh source first: with none left, the old one is cut as before rather than lost.
+    const ALuint fresh = keep ? NewSource() : 0;
+    if (keep && fresh == 0) {
+        alSourceStop(v.source);
+        return;
+    }
+    alSourcef(v.source, AL_GAIN, 0.0f);
+    alSourcei(v.source, AL_LOOPING, AL_FALSE);
+    if (fading_.size() == fading_.capacity()) {
+        // Never in a game's frames (a few fades per 80 ms); frames run back to back can get
+        // here: the longest-faded source goes first, rather than the list growing.
+        auto oldest =
+            std::min_element(fading_.begin(), fading_.end(),
+                             [](const Fading& a, const Fading& b) { return a.freeAt < b.freeAt; });
+        FreeSource(oldest->source);
+        *oldest = std::move(fading_.back());
+        fading_.pop_back();
+    }
+    fading_.push_back(
+        Fading{v.source, std::move(v.clip), std::chrono::steady_clock::now() + kFadeHold});
+    v.clip.reset();
+    v.source = fresh;
+    if (fresh == 0) return;
+    alSourcef(fresh, AL_GAIN, v.gain);
+    alSourcef(fresh, AL_PITCH, v.pitch);
+    alSourcei(fresh, AL_LOOPING, v.loop ? AL_TRUE : AL_FALSE);
+}
+
+void OpenALAudioBackend::FreeSource(std::uint32_t source) {
+    alSourceStop(source);
+    alSourcei(source, AL_BUFFER, 0);
+    alDeleteSources(1, &source);
 }
 
 }  // namespace engine

@@ -21,7 +21,8 @@ namespace engine {
 
 namespace {
 bool gInstalled = false;
-}
+bool gDeviceToOpen = false;
+}  // namespace
 
 void InstallEngineSystems(const EngineSystemsOptions& options) {
     if (gInstalled) return;
@@ -49,9 +50,17 @@ void InstallEngineSystems(const EngineSystemsOptions& options) {
     // Skinning runs whether or not a camera sees the mesh.
     world.AddSystem(FramePhase::Simulation, "skinning", [] { SkinnedMeshRenderer::SkinAll(); });
     // Sources keep their state in game time; the device only hears it. Without a device the
-    // null backend stays.
-    if (!options.nullBackends) AudioSystem::SetBackend(OpenALAudioBackend::Open());
-    world.AddSystem(FramePhase::Simulation, "audio", [] { AudioSystem::Update(); });
+    // null backend stays. The device opens once the first frame is on the screen, which then
+    // waits for nothing the first frame cannot show; what began in that frame is heard from
+    // where it stands.
+    gDeviceToOpen = !options.nullBackends;
+    world.AddSystem(FramePhase::Simulation, "audio", [] {
+        if (gDeviceToOpen && Time::frameCount() > 0) {
+            gDeviceToOpen = false;
+            AudioSystem::SetBackend(OpenALAudioBackend::Open());
+        }
+        AudioSystem::Update();
+    });
     world.AddSystem(FramePhase::Render, "cameras", [] { RenderPipeline::RenderFrame(); });
     world.AddSystem(FramePhase::GuiBegin, "gui", [] {
         GUI::BeginFrame();

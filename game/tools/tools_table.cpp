@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
+#include "game/common/sound_manager.h"
 #include "game/publisher/advertisement.h"
 #include "game/salon/tool_sounds.h"
 #include "game/tools/tool.h"
@@ -117,6 +118,8 @@ void ToolsTable::onTouchUp(int fingerIndex, Vector2 fingerPos, float timeHeldDow
     else
         GoToClosestPage();
     if (currentPage == before) return;
+    static const std::string kSwipeClip = "Sounds/ui_page_swipe";  // made once: no allocation
+    SoundManager::SharedInstance().PlaySoundClip(kSwipeClip);
 
     if (++pageMoveCount >= kPageChangesPerHook) {
         pageMoveCount = 0;

@@ -42,6 +42,13 @@ Picture Finish(const Rgba& in, int maxOutputSide) {
     out.height = std::max(1, in.height / factor);
     out.pixels.resize(std::size_t(out.width) * std::size_t(out.height));
     const std::size_t stride = std::size_t(in.width) * 4;
+    if (factor == 1) {  // the common case, a row at a time: a 1024-pixel picture is 4 MB
+        static_assert(sizeof(Color32) == 4, "Color32 is the decoder's RGBA bytes");
+        for (int y = 0; y < out.height; ++y)
+            std::memcpy(&out.pixels[std::size_t(out.height - 1 - y) * std::size_t(out.width)],
+                        &in.bytes[std::size_t(y) * stride], stride);
+        return out;
+    }
     for (int y = 0; y < out.height; ++y) {
         Color32* row = &out.pixels[std::size_t(out.height - 1 - y) * std::size_t(out.width)];
         for (int x = 0; x < out.width; ++x) {

@@ -43,6 +43,8 @@ int FrameLoop::Run(const LoopOptions& options) {
             std::this_thread::sleep_until(target);
         }
     }
+    // What follows is the way out: the exit's time is read from here.
+    if (ran > 0) Log::Info("[platform] last frame shown");
     return ran;
 }
 

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "content/hair/hair_atlas.h"
 #include "content/hair/hair_material.h"
+#include "engine/core/log.h"
+#include "engine/platform/installed_data.h"
 #include "engine/render/material.h"
 #include "engine/render/texture2d.h"
 #include "engine/resources/resources.h"
+#include "tests/support/temp_path.h"
 
 namespace {
 
@@ -126,6 +130,26 @@ TEST(HairAtlasTest, MaterialBlendsBothFacesOfTheAtlas) {
 }
 
 // TRESS_DUMP_HAIR_ATLAS=FILE.png writes the atlas as a picture to look at.
+// The game reads the atlas the build drew, pixel for pixel the one the code draws; one that is
+// not an atlas is passed over, so the game draws its own.
+TEST(HairAtlasTest, TheAtlasTheBuildDrewIsReadBackExactly) {
+    const auto dir = tress_test::UniqueTempPath("tress-baked-atlas");
+    std::filesystem::create_directories(dir / "Textures");
+    const std::string file = (dir / HairAtlas::kBakedFile).string();
+    engine::InstalledData::SetFolder(dir.string());
+    EXPECT_TRUE(HairAtlas::ReadBaked().pixels.empty()) << "none there";
+    ASSERT_TRUE(engine::WritePng(file, Atlas().width, Atlas().height, Atlas().pixels));
+    const HairAtlas read = HairAtlas::ReadBaked();
+    EXPECT_EQ(read.width, HairAtlas::kWidth);
+    EXPECT_TRUE(read.pixels == Atlas().pixels) << "read back differently";
+    ASSERT_TRUE(engine::WritePng(file, 64, 64, std::vector<engine::Color32>(64 * 64)));
+    engine::LogCapture log;
+    EXPECT_TRUE(HairAtlas::ReadBaked().pixels.empty()) << "a picture of another size";
+    EXPECT_TRUE(log.Contains("64x64 pixels"));
+    engine::InstalledData::SetFolder("");
+    std::filesystem::remove_all(dir);
+}
+
 TEST(HairAtlasTest, DumpOnRequest) {
     const char* path = std::getenv("TRESS_DUMP_HAIR_ATLAS");
     if (!path) GTEST_SKIP() << "set TRESS_DUMP_HAIR_ATLAS to write the atlas";

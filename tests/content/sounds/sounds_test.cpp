@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,7 +13,11 @@
 #include "content/sounds/sound_names.h"
 #include "content/sounds/synth.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/wav_writer.h"
+#include "engine/core/log.h"
+#include "engine/platform/installed_data.h"
 #include "engine/resources/resources.h"
+#include "tests/support/temp_path.h"
 
 namespace {
 
@@ -35,9 +41,10 @@ std::vector<std::string> PathsTheGamePlays() {
         add("razor_action_" + std::to_string(i));
     for (int i = 1; i <= 5; ++i)
         add("shampoo_bubble_0" + std::to_string(i));
-    for (const char* s : {"scissors_action", "camera_action", "shower_action3_2", "customer_enters",
-                          "photobooth_background_action", "ui_button_pressed",
-                          "ui_startbutton_pressed", "mq3_jingle", "mq3_drumloop", "shave_action2"})
+    for (const char* s :
+         {"scissors_action", "camera_action", "shower_action3_2", "customer_enters",
+          "photobooth_background_action", "ui_button_pressed", "ui_startbutton_pressed",
+          "ui_page_swipe", "mq3_jingle", "mq3_drumloop", "shave_action2"})
         add(s);
     for (const char* p : {content::sounds::kShaverMotor, content::sounds::kBlowDryer,
                           content::sounds::kRunningWater, content::sounds::kGrowTonic,
@@ -102,6 +109,53 @@ double PitchOfMiddle(const engine::AudioClip& c) {
     return 0.0;
 }
 
+// How loud a clip sounds while it sounds, in dBFS: the power of its 50 ms windows that are within
+// 20 dB of its loudest one (a short blip and a long loop compare fairly; silence does not count).
+double Loudness(const engine::AudioClip& c) {
+    const int w = c.frequency() / 20;
+    std::vector<double> windows;
+    for (int from = 0; from + w <= std::max(c.samples(), w); from += w) {
+        double sum = 0.0;
+        for (int i = from; i < std::min(from + w, c.samples()); ++i)
+            sum += std::pow(c.GetSample(i, 0), 2.0);
+        windows.push_back(sum / w);
+    }
+    const double top = *std::max_element(windows.begin(), windows.end());
+    double sum = 0.0;
+    int n = 0;
+    for (double p : windows)
+        if (p >= top * 0.01) sum += p, ++n;
+    return 10.0 * std::log10(sum / n);
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Share of the power of 2048 samples at the clip's middle that lies between lo and hi Hz.
+double BandShare(const engine::AudioClip& c, double lo, double hi) {
+    const int n = 2048, from = std::max(0, c.samples() / 2 - n / 2);
+    double all = 0.0;  // by Parseval, the power of all bins from the samples themselves
+    for (int i = 0; i < n && from + i < c.samples(); ++i) {
+        const double hann = 0.5 - 0.5 * std::cos(2.0 * M_PI * i / n);
+        all += std::pow(hann * c.GetSample(from + i, 0), 2.0) * n / 2.0;
+    }
+    double band = 0.0;
+    const int first = int(lo * n / c.frequency()), last = int(hi * n / c.frequency());
+    for (int k = std::max(1, first); k < last; ++k) {
+        double re = 0.0, im = 0.0;
+        for (int i = 0; i < n && from + i < c.samples(); ++i) {
+            const double hann = 0.5 - 0.5 * std::cos(2.0 * M_PI * i / n);
+            const double x = hann * c.GetSample(from + i, 0);
+            re += x * std::cos(2.0 * M_PI * k * i / n);
+            im -= x * std::sin(2.0 * M_PI * k * i / n);
+        }
+        band += re * re + im * im;
+    }
+    return band / all;
+}
+
 struct SoundsTest : ::testing::Test {
     void SetUp() override { content::RegisterSounds(); }
     void TearDown() override { engine::Resources::Clear(); }
@@ -134,6 +188,12 @@ TEST_F(SoundsTest, LoopsJoinWithoutAJumpAtTheSeam) {
         auto clip = engine::AudioClip::Load(path);
         ASSERT_NE(clip, nullptr);
         EXPECT_TRUE(JoinsWithoutAJump(clip->floatData())) << path;
+        // Started from silence it begins at rest: no larger a step than it makes inside.
+        const auto& s = clip->floatData();
+        float largestStep = 0.0f;
+        for (std::size_t i = 1; i < s.size(); ++i)
+            largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
+        EXPECT_LE(std::fabs(s[0]), largestStep) << path;
     }
     EXPECT_GE(loops, 14);  // ten salon loops, the shaver's touch, the drum loop, the street
 
@@ -187,6 +247,77 @@ TEST_F(SoundsTest, EachCharacterHasItsOwnVoiceForEveryAnimationThatSpeaks) {
     for (std::size_t i = 1; i < pitches.size(); ++i)
         EXPECT_GT(pitches[i] / pitches[i - 1], 1.05) << "two voices sound alike";
     EXPECT_TRUE(content::VoiceSoundNames("Nobody").empty());
+}
+
+// Voices, tool blips and tool loops sit within 6 dB of each other, so neither drowns the other
+// (a blink's "pip" is meant to be quiet and does not count).
+TEST_F(SoundsTest, VoicesAndToolsAreWithinSixDecibelsOfEachOther) {
+    std::vector<double> voices, blips, loops;
+    for (const std::string& path : PathsTheGamePlays()) {
+        auto clip = engine::AudioClip::Load(path);
+        ASSERT_NE(clip, nullptr) << path;
+        const double loud = Loudness(*clip);
+        if (path.find("character_sounds/") != std::string::npos) {
+            if (!path.ends_with("_pip")) voices.push_back(loud);
+        } else if (content::IsLoopSound(path) && path.find("Sounds/loops/") == 0) {
+            loops.push_back(loud);
+        } else if (path.find("_select") != std::string::npos ||
+                   path.find("_action") != std::string::npos) {
+            blips.push_back(loud);
+        }
+    }
+    ASSERT_FALSE(voices.empty() || blips.empty() || loops.empty());
+    const double groups[] = {Median(voices), Median(blips), Median(loops)};
+    const auto [quietest, loudest] = std::minmax_element(std::begin(groups), std::end(groups));
+    EXPECT_LT(*loudest - *quietest, 6.0) << "voices " << groups[0] << " dBFS, tool blips "
+                                         << groups[1] << ", tool loops " << groups[2];
+}
+
+// A voice, not a tone: the same speaker's vowels differ by where their formants put the energy.
+// "ee" (the giggle's "hee") carries far more near 3 kHz than "oo"; "ah" (the "ha-ha") more near
+// 1 kHz than "oo".
+TEST_F(SoundsTest, TheVowelsOfAVoiceAreShapedByTheirFormants) {
+    for (const char* character : {"Pako", "Zara"}) {
+        const std::string p = "Sounds/character_sounds/" + [&] {
+            std::string lower = character;
+            lower[0] = char(std::tolower(lower[0]));
+            return lower;
+        }();
+        auto ee = engine::AudioClip::Load(p + "_giggle_1");
+        auto ah = engine::AudioClip::Load(p + "_giggle_2");
+        auto oo = engine::AudioClip::Load(p + "_ooh");
+        ASSERT_TRUE(ee && ah && oo);
+        EXPECT_GT(BandShare(*ee, 2500, 3600), 4.0 * BandShare(*oo, 2500, 3600)) << character;
+        EXPECT_GT(BandShare(*ah, 800, 1300), 2.0 * BandShare(*oo, 800, 1300)) << character;
+    }
+}
+
+// The game reads the sounds the build made from its data folder; a damaged file there is logged
+// and the sound made again instead, and a folder with none makes them all.
+TEST_F(SoundsTest, SoundsAreReadFromTheDataFolderAndADamagedOneIsMadeAgain) {
+    const auto dir = tress_test::UniqueTempPath("tress-baked-sounds");
+    std::filesystem::create_directories(dir / "Sounds");
+    const std::vector<float> marked = {0.0f, 0.5f, -0.5f, 0.0f};
+    const auto wav = engine::EncodeWav(marked, 1, content::synth::kRate);
+    std::ofstream(dir / "Sounds/comb_select.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(wav.data()), std::streamsize(wav.size()));
+    std::ofstream(dir / "Sounds/curl_select.wav") << "RIFF, but only just";
+    engine::InstalledData::SetFolder(dir.string());
+    {
+        engine::LogCapture log;
+        auto read = engine::AudioClip::Load("Sounds/comb_select");
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->floatData(), marked) << "read, not made";
+        auto damaged = engine::AudioClip::Load("Sounds/curl_select");
+        ASSERT_NE(damaged, nullptr);
+        EXPECT_GT(damaged->length(), 0.1f) << "made again";
+        EXPECT_TRUE(log.Contains("[audio] 'curl_select'"));
+        auto absent = engine::AudioClip::Load("Sounds/spray_select");
+        ASSERT_NE(absent, nullptr);
+        EXPECT_GT(absent->length(), 0.1f);
+    }
+    engine::InstalledData::SetFolder("");
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

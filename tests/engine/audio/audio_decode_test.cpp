@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_decode.h"
+#include "engine/audio/wav_writer.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 #include "tests/support/temp_path.h"
@@ -113,6 +114,23 @@ TEST(AudioDecodeTest, LoadFindsAWaveDataFileOnceAndReportsAMissingPathOnce) {
     engine::Resources::ClearSearchFolders();
     engine::Resources::Clear();
     std::filesystem::remove_all(dir);
+}
+
+// What the build writes the game reads back sample for sample, in the file layout other tools
+// expect of a float WAVE (an 18-byte format chunk and a fact chunk).
+TEST(AudioDecodeTest, AWrittenWaveReadsBackExactly) {
+    const std::vector<float> samples = {0.0f, 0.25f, -0.5f, 1.0f, -1.0f, 0.125f};
+    for (int channels : {1, 2}) {
+        const Bytes bytes = engine::EncodeWav(samples, channels, 22050);
+        EXPECT_EQ(bytes.size(), 58 + samples.size() * 4);
+        EXPECT_EQ(std::memcmp(bytes.data() + 36, "\0\0fact", 6), 0);
+        const auto clip = engine::DecodeWav("back", bytes);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->channels(), channels);
+        EXPECT_EQ(clip->frequency(), 22050);
+        EXPECT_EQ(clip->floatData(), samples);
+        EXPECT_FLOAT_EQ(clip->peak(), 1.0f);
+    }
 }
 
 }  // namespace

@@ -141,3 +141,43 @@ TEST(AudioClipShapeTest, RefusesShapesNoDeviceCanPlay) {
 }
 
 }  // namespace
+
+namespace {
+
+// The master bus keeps headroom: turned down at once when the sounding peaks could add up past
+// -1 dBFS, back up over a few frames, never up for a mix that fits.
+TEST_F(AudioFixture, TheMasterBusTurnsDownWhenPeaksCouldAddUpPastTheCeilingAndComesBack) {
+    auto loud = AudioClip::FromFloat("loud", std::vector<float>(1000, 0.5f), 1, 1000);
+    std::vector<AudioSource*> sources = {source};
+    for (int i = 0; i < 2; ++i)
+        sources.push_back(engine::GameObject::Create("More")->AddComponent<AudioSource>());
+    for (AudioSource* s : sources) {
+        s->SetClip(loud);
+        s->SetLoop(true);
+    }
+    sources[0]->Play();
+    sources[1]->Play();
+    sources[1]->SetVolume(0.5f);
+    harness.Step();
+    EXPECT_FLOAT_EQ(backend->masterVolume, 1.0f) << "0.75 of peaks fits under the ceiling";
+
+    sources[1]->SetVolume(1.0f);
+    sources[2]->Play();
+    harness.Step();
+    EXPECT_FLOAT_EQ(backend->masterVolume, engine::AudioSystem::kBusCeiling / 1.5f);
+    engine::AudioListener::SetVolume(0.5f);  // the sound setting still applies on top
+    harness.Step();
+    EXPECT_FLOAT_EQ(backend->masterVolume, 0.5f * engine::AudioSystem::kBusCeiling / 1.5f);
+    engine::AudioListener::SetVolume(1.0f);
+
+    for (AudioSource* s : sources)
+        s->Stop();
+    harness.Step();
+    const float ducked = engine::AudioSystem::kBusCeiling / 1.5f;
+    EXPECT_FLOAT_EQ(backend->masterVolume, ducked + engine::AudioSystem::kBusRecovery)
+        << "comes back gradually, not in one step";
+    harness.Step(10);
+    EXPECT_FLOAT_EQ(backend->masterVolume, 1.0f);
+}
+
+}  // namespace

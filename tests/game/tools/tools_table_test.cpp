@@ -4,9 +4,12 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/physics/box_collider.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
+#include "game/common/sound_manager.h"
 #include "game/publisher/advertisement.h"
 #include "game/tools/tool.h"
 #include "game/tools/tool_group_tools.h"
@@ -78,11 +81,23 @@ TEST(ToolsTableTest, AFlickTurnsOnePageClampedAtBothEnds) {
     };
     for (const Case& c : cases) {
         TableWorld w;
+        // Long enough to sound still once the table has settled.
+        engine::Resources::Register<engine::AudioClip>(
+            "Sounds/ui_page_swipe",
+            engine::AudioClip::FromFloat("ui_page_swipe", std::vector<float>(220500, 0.1f), 1,
+                                         22050));
         w.table->cameraPage = c.from;
         w.table->ForceCameraPage();
         w.Flick(c.pixels);
         EXPECT_EQ(w.table->currentPage, c.to) << c.what;
         EXPECT_NEAR(w.rigX(), w.table->positions[c.to], 0.01f) << c.what;  // the rig settled
+        // A page turned is heard; a flick against either end turns nothing and is not.
+        int swishes = 0;
+        for (const auto& source : game::SoundManager::SharedInstance().reusableAudioSources())
+            if (source && source->isPlaying() && source->clip()->name() == "ui_page_swipe")
+                ++swishes;
+        EXPECT_EQ(swishes, c.from == c.to ? 0 : 1) << c.what;
+        engine::Resources::Clear();
     }
 }
 
