@@ -66,9 +66,9 @@ TEST_F(StylingToolsTest, EachToolUndoesTheOtherFirstThenBuildsAndBouncesAtItsEnd
         {Kind::kFrizz, 0.0f, 0.0f, 0.5f, 0.0f, 0.3f, false},
         {Kind::kFrizz, 0.0f, 0.9f, 0.5f, 0.0f, 1.0f, true},
         {Kind::kFrizz, 0.0f, 1.0f, 0.1f, 0.0f, 1.0f, true},
-        {Kind::kStraighten, 0.5f, 0.5f, 0.5f, 0.5f, 0.2f, false},  // frizz first, gently
-        {Kind::kStraighten, 0.5f, 0.0f, 0.5f, 0.2f, 0.0f, false},  // then curl
-        {Kind::kStraighten, 0.2f, 0.0f, 0.5f, 0.0f, 0.0f, true},   // straight now: a bounce
+        {Kind::kStraighten, 0.5f, 0.5f, 0.1f, 0.2f, 0.2f, false},  // both irons out together
+        {Kind::kStraighten, 0.9f, 0.0f, 0.1f, 0.6f, 0.0f, false},
+        {Kind::kStraighten, 1.0f, 1.0f, 0.35f, 0.0f, 0.0f, true},  // one pass: straight, a bounce
         {Kind::kStraighten, 0.0f, 0.0f, 0.1f, 0.0f, 0.0f, true},   // straight already
     };
     for (const Case& c : cases) {

@@ -23,14 +23,19 @@ struct ToolShaveTest : ::testing::Test, hair_amount_test::HairAmountFixture {
 };
 
 TEST_F(ToolShaveTest, ShavesOnlyAtTheRootAndCutsLikeTheScissorsElsewhere) {
+    constexpr float kRoot = ToolShave::kRootRadius;
     struct Case {
         const char* what;
         Vector2 from, to;  // the finger's previous and current point, strand space
         bool shaved, cut;
     };
     const Case cases[] = {
-        {"resting on the root", {0.0f, -0.065f}, {0.0f, -0.065f}, true, false},
-        {"just off the root, still", {0.0f, -0.075f}, {0.0f, -0.075f}, false, false},
+        {"resting on the root", {0.0f, 0.005f - kRoot}, {0.0f, 0.005f - kRoot}, true, false},
+        {"just off the root, still",
+         {0.0f, -0.005f - kRoot},
+         {0.0f, -0.005f - kRoot},
+         false,
+         false},
         {"sweeping across the middle", {-0.2f, -0.5f}, {0.2f, -0.5f}, false, true},
         {"still on the middle: no crossing, no cut", {0.0f, -0.5f}, {0.0f, -0.5f}, false, false},
     };
