@@ -352,8 +352,12 @@ void Accessories::Drop(float timeHeldDown) {
 
     bool placed = false;
     if (timeHeldDown >= kTapSeconds && holder) {
+        // Glasses look for the face before any strand: a fringe over the brows must not catch
+        // glasses meant for the eyes.
         placed = accessory->isHat ? holder->DropHat(accessory)
-                                  : holder->DropAccessory(accessory) || holder->DropHat(accessory);
+                 : accessory->isGlasses
+                     ? holder->DropHat(accessory) || holder->DropAccessory(accessory)
+                     : holder->DropAccessory(accessory) || holder->DropHat(accessory);
     }
     if (placed) {
         spawnedAccessories.emplace_back(active);
