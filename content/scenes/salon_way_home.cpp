@@ -97,7 +97,11 @@ GameObject* Draw(const char* name, engine::Transform* parent, ShapeBuilder& shap
 void AddSalonWayHome() {
     GameObject* canvasObject = GameObject::Create("SalonCanvas");
     canvasObject->AddComponent<engine::Canvas>();
-    GameObject* home = GameObject::Create("HomeButton", canvasObject->transform());
+    // The home button lives in the holder the photo booth hides from the shutter until the print
+    // has gone: a tap during a shot must not leave the salon before the child sees her photo.
+    GameObject* wayBack =
+        GameObject::Create("SelectCharacterButtonHolder", canvasObject->transform());
+    GameObject* home = GameObject::Create("HomeButton", wayBack->transform());
     auto* element = home->AddComponent<engine::CanvasElement>();
     element->rect =
         engine::Rect(kHomeButtonMargin, kHomeButtonMargin, kHomeButtonPixels, kHomeButtonPixels);
