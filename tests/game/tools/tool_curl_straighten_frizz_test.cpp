@@ -63,7 +63,7 @@ TEST_F(StylingToolsTest, EachToolUndoesTheOtherFirstThenBuildsAndBouncesAtItsEnd
         {Kind::kCurl, 1.0f, 0.0f, 0.1f, 1.0f, 0.0f, true},     // at 1: only the bounce
         {Kind::kFrizz, 0.5f, 0.2f, 0.1f, 0.32f, 0.2f, false},  // curl out first, fast
         {Kind::kFrizz, 0.1f, 0.0f, 0.5f, 0.0f, 0.0f, false},
-        {Kind::kFrizz, 0.0f, 0.0f, 0.5f, 0.0f, 0.3f, false},
+        {Kind::kFrizz, 0.0f, 0.0f, 0.2f, 0.0f, 0.36f, false},  // builds as fast as curl goes
         {Kind::kFrizz, 0.0f, 0.9f, 0.5f, 0.0f, 1.0f, true},
         {Kind::kFrizz, 0.0f, 1.0f, 0.1f, 0.0f, 1.0f, true},
         {Kind::kStraighten, 0.5f, 0.5f, 0.1f, 0.2f, 0.2f, false},  // both irons out together
@@ -98,7 +98,7 @@ TEST_F(StylingToolsTest, FrizzBuildsOnlyOnceTheCurlIsGone) {
     }
     EXPECT_EQ(frames, 34) << "1 / 1.8 per second, at 60 frames a second";
     StepOn(Kind::kFrizz, h, h.p[1], dt);
-    EXPECT_NEAR(h.frizzFactor, 0.6f * dt, 1e-6f);
+    EXPECT_NEAR(h.frizzFactor, 1.8f * dt, 1e-6f);
 }
 
 TEST_F(StylingToolsTest, HitOnlyNearTheFirstThreePointsWithinTheToolsRadius) {
