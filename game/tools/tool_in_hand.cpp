@@ -10,10 +10,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "game/common/finger_utils.h"
 #include "game/salon/character_holder.h"
-#include "game/salon/finger_utils.h"
-#include "game/salon/touch_handler.h"
 #include "game/tools/tool.h"
+#include "game/tools/touch_handler.h"
 
 namespace game {
 

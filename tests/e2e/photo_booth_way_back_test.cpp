@@ -11,17 +11,17 @@
 
 #include "content/scenes/salon_scene.h"
 #include "engine/gui/canvas.h"
-#include "engine/platform/headless_harness.h"
-#include "engine/platform/input_script.h"
 #include "engine/platform/pictures_folder.h"
 #include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/headless_harness.h"
+#include "engine/runtime/input_script.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "game/common/shared_game_state.h"
 #include "game/photobooth/screenshot.h"
 #include "game/salon/save_hair.h"
-#include "game/salon/shared_game_state.h"
 #include "tests/support/temp_path.h"
 
 namespace {
