@@ -218,9 +218,17 @@ bool ToolInHand::FingerWorking(Vector3& finger) const {
     return true;
 }
 
-Tool* ToolInHand::TableTool(ActiveTool id) const {
-    for (Tool* tool : engine::FindObjectsOfType<Tool>())
-        if (tool->toolId == id) return tool;
+Tool* ToolInHand::TableTool(ActiveTool id) {
+    // The table's tools are looked up once: a stroke that picks one up allocates nothing.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const engine::Ref<Tool>& ref : tableTools_)
+            if (Tool* tool = ref.Get(); tool && tool->toolId == id) return tool;
+        if (pass == 0) {
+            tableTools_.clear();
+            for (Tool* tool : engine::FindObjectsOfType<Tool>())
+                tableTools_.emplace_back(tool);
+        }
+    }
     return nullptr;
 }
 

@@ -5,6 +5,8 @@
 // lift the copy flies back to the table and the table's model shows again. The shower head
 // carries itself and the spray's mist is its own picture, so those two are never carried.
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -60,10 +62,11 @@ private:
     void FlyBack(float dt);
     void PutDown();
     bool FingerWorking(engine::Vector3& finger) const;
-    Tool* TableTool(ActiveTool id) const;
+    Tool* TableTool(ActiveTool id);
 
     engine::Ref<TouchHandler> handler_;
-    engine::Ref<Tool> tool_;  // the table tool whose copy is shown
+    engine::Ref<Tool> tool_;                     // the table tool whose copy is shown
+    std::vector<engine::Ref<Tool>> tableTools_;  // every tool on the table, found once
     engine::MeshFilter* filter_ = nullptr;
     engine::MeshRenderer* renderer_ = nullptr;
     std::shared_ptr<engine::Material> material_;  // the table's, drawn from both sides
