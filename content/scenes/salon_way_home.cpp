@@ -17,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "game/common/button_scale_fx.h"
 #include "game/common/radio.h"
+#include "game/photobooth/way_back_link.h"
 #include "game/scenes/android_back_button.h"
 #include "game/scenes/home_button.h"
 
@@ -97,11 +98,7 @@ GameObject* Draw(const char* name, engine::Transform* parent, ShapeBuilder& shap
 void AddSalonWayHome() {
     GameObject* canvasObject = GameObject::Create("SalonCanvas");
     canvasObject->AddComponent<engine::Canvas>();
-    // The home button lives in the holder the photo booth hides from the shutter until the print
-    // has gone: a tap during a shot must not leave the salon before the child sees her photo.
-    GameObject* wayBack =
-        GameObject::Create("SelectCharacterButtonHolder", canvasObject->transform());
-    GameObject* home = GameObject::Create("HomeButton", wayBack->transform());
+    GameObject* home = GameObject::Create("HomeButton", canvasObject->transform());
     auto* element = home->AddComponent<engine::CanvasElement>();
     element->rect =
         engine::Rect(kHomeButtonMargin, kHomeButtonMargin, kHomeButtonPixels, kHomeButtonPixels);
@@ -109,6 +106,13 @@ void AddSalonWayHome() {
     home->AddComponent<game::ButtonScaleFx>();
     home->AddComponent<game::HomeButton>();  // clicks itself; no ButtonSoundFx beside it
 
+    // The photo booth hides its way-back holder from the shutter until the print has gone: a tap
+    // on home during a shot must not leave the salon before the child has seen her photo. The
+    // button stays where scripts and the canvas find it; a link in the holder shows and hides it.
+    GameObject* wayBack = GameObject::Create("SelectCharacterButtonHolder");
+    GameObject::Create("HomeButtonLink", wayBack->transform())
+        ->AddComponent<game::WayBackLink>()
+        ->wayBack = home;
     GameObject::Create("BackKey")->AddComponent<game::AndroidBackButton>();
 }
 
