@@ -113,7 +113,7 @@ void AddSalonWayHome() {
     GameObject::Create("HomeButtonLink", wayBack->transform())
         ->AddComponent<game::WayBackLink>()
         ->wayBack = home;
-    GameObject::Create("BackKey")->AddComponent<game::AndroidBackButton>();
+    GameObject::Create("BackKey")->AddComponent<game::AndroidBackButton>()->homeButton = home;
 }
 
 void AddRadioShelf(engine::Transform* rig, const std::shared_ptr<engine::Material>& material) {

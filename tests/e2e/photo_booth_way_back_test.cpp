@@ -22,6 +22,7 @@
 #include "game/common/shared_game_state.h"
 #include "game/photobooth/screenshot.h"
 #include "game/salon/save_hair.h"
+#include "game/scenes/auto_fade.h"
 #include "tests/support/temp_path.h"
 
 namespace {
@@ -95,8 +96,10 @@ TEST_F(PhotoBoothWayBackTest, TheRadioStepsAsideAndTheWayHomeWaitsForThePrint) {
     const int onBooth = f + 40;
     const int shutter = onBooth + 10;
     s.Line(shutter, "tap Camera");
-    const int homeTapped = shutter + 12;
+    const int homeTapped = shutter + 60;  // the flash is over, the print slides in
     s.Tap(homeTapped, onHome);
+    s.Line(homeTapped + 4, "key down Back");  // nor the back key
+    s.Line(homeTapped + 6, "key up Back");
     const int printGone = shutter + 150;
     s.Tap(printGone, {640, 400});  // a touch sends the print away
     engine::InputScript::Play(engine::InputScript::Parse(s.text()));
@@ -105,10 +108,11 @@ TEST_F(PhotoBoothWayBackTest, TheRadioStepsAsideAndTheWayHomeWaitsForThePrint) {
     EXPECT_FALSE(RadioShows()) << "nothing of the room in front of the curtains";
     harness.Step(homeTapped - onBooth);
     EXPECT_FALSE(home->activeInHierarchy()) << "no way home during the shot";
-    harness.StepSeconds(2.0f);
+    harness.Step(50);  // a fade home would have begun by now
     EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), content::kSalonSceneName)
-        << "the tap in the flash did not leave the salon";
-    harness.Step(printGone - homeTapped - 120);  // up to the touch on the print
+        << "neither the tap nor the back key during the shot left the salon";
+    EXPECT_FALSE(game::AutoFade::Fading());
+    harness.Step(printGone - homeTapped - 50);  // up to the touch on the print
     harness.StepSeconds(3.0f);
     EXPECT_TRUE(home->activeInHierarchy()) << "the way home is back once the print has gone";
     EXPECT_EQ(engine::InputScript::failures(), 0);
