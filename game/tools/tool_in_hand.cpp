@@ -33,6 +33,12 @@ constexpr float kMovingSpeed = 0.3f;  // world units per second: slower is holdi
 // little left, the handle resting towards the child's palm at the lower right.
 constexpr float kPointingUp = 130.0f;
 
+// The dryer, aimed past upright, is mirrored so that its handle still hangs down; a bottle held
+// upside down is pouring, and blades look the same either way up.
+float FlipFor(const ToolInHand::Grip& grip, float degrees) {
+    return grip.aimsAtHead && std::cos(degrees / kDegrees) < 0.0f ? -1.0f : 1.0f;
+}
+
 engine::MeshRenderer* RendererOf(const engine::Ref<engine::GameObject>& object) {
     engine::GameObject* g = object.Get();
     return g ? g->GetComponent<engine::MeshRenderer>() : nullptr;
@@ -109,7 +115,7 @@ void ToolInHand::PickUp(Tool& tool) {
     if (!model || !modelObject) return;
     engine::MeshFilter* source = modelObject->GetComponent<engine::MeshFilter>();
     if (!source || !model->material) return;
-    // Leaning past upright mirrors the copy so it never hangs upside down: its back must draw.
+    // The dryer turned past upright is mirrored (FlipFor): its back must draw.
     if (!material_ || material_->name != model->material->name) {
         material_ = std::make_shared<engine::Material>(*model->material);
         material_->cullBack = false;
@@ -153,8 +159,7 @@ void ToolInHand::Follow(Vector3 finger, float dt) {
     if (grip.rubs) degrees += kRubDegrees * std::sin(phase_ * kRubsPerSecond * 6.2831853f);
     angle_ = degrees;
 
-    const float radians = degrees / kDegrees;
-    const float flip = std::cos(radians) < 0.0f ? -1.0f : 1.0f;
+    const float flip = FlipFor(grip, degrees);
     const Vector3 scale(handScale_.x, handScale_.y * flip, handScale_.z);
     const engine::Quaternion rotation = engine::quaternion::Euler(0.0f, 0.0f, degrees);
     const Vector3 grabbed =
@@ -186,7 +191,8 @@ void ToolInHand::FlyBack(float dt) {
     const float degrees = angle_ * (1.0f - eased);
     t->SetRotation(engine::quaternion::Euler(0.0f, 0.0f, degrees));
     const Vector3 homeScale = home->lossyScale();
-    const float flip = std::cos(degrees / kDegrees) < 0.0f ? -1.0f : 1.0f;
+    const Grip* grip = GripFor(carried_);
+    const float flip = grip ? FlipFor(*grip, degrees) : 1.0f;
     const Vector3 scale = glm::mix(handScale_, homeScale, eased);
     t->SetLocalScale({scale.x, scale.y * flip, scale.z});
     if (u >= 1.0f) PutDown();

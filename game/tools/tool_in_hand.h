@@ -38,9 +38,10 @@ public:
     struct Grip {
         engine::Vector2 point{0.0f};  // model space
         float restDegrees = 0.0f;
-        bool aimsAtHead = false;  // the dryer's nozzle turns to the head's centre
-        bool snips = false;       // the scissors open and close as they move
-        bool rubs = false;        // the towel and shampoo wobble as they scrub
+        bool aimsAtHead =
+            false;           // the dryer's nozzle turns to the head's centre, never upside down
+        bool snips = false;  // the scissors open and close as they move
+        bool rubs = false;   // the towel and shampoo wobble as they scrub
     };
     // How `tool` is held; nullptr for tools the hand does not carry.
     static const Grip* GripFor(ActiveTool tool);
