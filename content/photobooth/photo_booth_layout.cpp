@@ -18,6 +18,7 @@
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
+#include "game/photobooth/booth_front.h"
 #include "game/photobooth/camera_button.h"
 #include "game/photobooth/photo_booth_objects.h"
 #include "game/photobooth/photo_booth_photo.h"
@@ -248,10 +249,17 @@ void AddCameraSpace(Transform* page, const MaterialPtr& material) {
     const float viewTop = framing.cameraY + framing.viewHalfHeight;
     const float valanceTop = (viewTop - framing.photoAt.y) / framing.boothScale - kRodBelowViewTop;
     GameObject* backdrop = AddBackdrop(booth->transform(), material, valanceTop);
+    // The radio on its shelf rides with the camera in front of the wall: it must not stand in
+    // front of the curtains.
+    auto* front = booth->AddComponent<game::BoothFront>();
+    if (engine::Transform* curtains = booth->transform()->Find("BoothCurtains"))
+        front->curtains = curtains->gameObject()->GetComponent<engine::MeshRenderer>();
+    if (GameObject* radio = GameObject::Find("RadioShelf")) front->Add(*radio);
     AddButtons(page, backdrop, material);
     if (GameObject* rig = GameObject::Find("CameraHolder"))
         AddCameras(rig->transform(), material, framing);
-    // The way back to character selection hides under this holder while a photo is shown.
+    // The way back to character selection hides under this holder while a photo is shown (the
+    // salon puts its home button in it; a booth without one gets an empty holder).
     if (!GameObject::Find("SelectCharacterButtonHolder"))
         GameObject::Create("SelectCharacterButtonHolder");
 }

@@ -120,7 +120,9 @@ void BuildSalonScene() {
     Area("HeadCollider", r, c, {1.35f, 1.35f, 0.4f});
     Area("FaceCollider", r, c + Vector3(0.0f, -0.15f, 0.0f), {0.9f, 0.7f, 1.0f});
     Area("HatsCollider", r, c + Vector3(0.0f, 0.7f, 0.0f), {1.5f, 0.55f, 1.0f});
-    Area("NeckCollider", r, c + Vector3(0.0f, -0.85f, 0.0f), {0.8f, 0.35f, 1.0f});
+    // The neck area reaches from under the collar up over the chin: a necklace let go anywhere
+    // there goes round the neck.
+    Area("NeckCollider", r, c + Vector3(0.0f, -0.72f, 0.0f), {0.8f, 0.66f, 1.0f});
 
     BuildSounds();
     Node("BubbleParticlesHolder");

@@ -17,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "game/common/button_scale_fx.h"
 #include "game/common/radio.h"
+#include "game/photobooth/way_back_link.h"
 #include "game/scenes/android_back_button.h"
 #include "game/scenes/home_button.h"
 
@@ -105,7 +106,14 @@ void AddSalonWayHome() {
     home->AddComponent<game::ButtonScaleFx>();
     home->AddComponent<game::HomeButton>();  // clicks itself; no ButtonSoundFx beside it
 
-    GameObject::Create("BackKey")->AddComponent<game::AndroidBackButton>();
+    // The photo booth hides its way-back holder from the shutter until the print has gone: a tap
+    // on home during a shot must not leave the salon before the child has seen her photo. The
+    // button stays where scripts and the canvas find it; a link in the holder shows and hides it.
+    GameObject* wayBack = GameObject::Create("SelectCharacterButtonHolder");
+    GameObject::Create("HomeButtonLink", wayBack->transform())
+        ->AddComponent<game::WayBackLink>()
+        ->wayBack = home;
+    GameObject::Create("BackKey")->AddComponent<game::AndroidBackButton>()->homeButton = home;
 }
 
 void AddRadioShelf(engine::Transform* rig, const std::shared_ptr<engine::Material>& material) {

@@ -208,21 +208,22 @@ void AddSprayColorParticle() {
     }();
     GameObject* g = GameObject::Create("SprayColorParticle");
     auto* spray = g->AddComponent<engine::ParticleSystem>();
-    // A soft cloud of droplets at the finger that swell and thin out as they drift.
+    // A soft cloud of droplets at the finger that swell and thin out as they drift, as wide as
+    // the hair it colours (the customer is drawn 1.6 times a unit head).
     spray->playOnAwake = false;
     spray->loop = true;
     spray->duration = 1.0f;
-    spray->emissionRate = 70.0f;
+    spray->emissionRate = 130.0f;
     spray->startLifetime = {0.35f, 0.7f};
     spray->startSpeed = {0.2f, 0.7f};
-    spray->startSize = {0.05f, 0.11f};
+    spray->startSize = {0.09f, 0.18f};
     spray->endColorTint = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
     spray->endSizeFactor = 2.5f;
     spray->gravity = {0.0f, -0.3f, 0.0f};
     spray->shape = engine::ParticleShape::Sphere;
-    spray->radius = 0.06f;
+    spray->radius = 0.14f;
     spray->simulationSpace = engine::SimulationSpace::World;
-    spray->maxParticles = 80;
+    spray->maxParticles = 140;
     g->AddComponent<engine::ParticleSystemRenderer>()->material = mist;
 }
 

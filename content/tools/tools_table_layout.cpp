@@ -19,6 +19,7 @@
 #include "game/tools/tool.h"
 #include "game/tools/tool_group.h"
 #include "game/tools/tool_group_tools.h"
+#include "game/tools/tool_in_hand.h"
 #include "game/tools/tools_table.h"
 
 namespace content {
@@ -156,6 +157,8 @@ void AddToolsTable(const std::shared_ptr<engine::Material>& material) {
     top.RimmedRoundedRect({0.0f, kTableTop - height * 0.5f + 0.1f}, {80.0f, height}, 0.18f,
                           Fill(pal::kTableTop, pal::Lighten(pal::kTableRim, 0.5f)),
                           Rim{0.06f, pal::kTableRim}, 0.6f);
+    // The chosen tool's copy that the child's finger carries over the hair.
+    GameObject::Create("ToolInHand")->AddComponent<game::ToolInHand>();
     GameObject* topObject = GameObject::Create("TableTop", table);
     topObject->AddComponent<engine::MeshFilter>()->mesh = top.Finish("TableTop");
     topObject->AddComponent<engine::MeshRenderer>()->material = material;

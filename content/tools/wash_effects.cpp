@@ -208,7 +208,10 @@ GameObject* BuildDrip() {
     return g;
 }
 
-// A stream of soft air puffs along the system's +z; the tool aims it.
+// A stream of soft air puffs along the system's +z; the tool aims it. Sized for the customer as
+// drawn (1.6 times a unit head on a 16:10 screen): smaller puffs vanish into the hair.
+constexpr float kAirScale = 1.6f;
+
 GameObject* BuildBlowdryStream() {
     GameObject* g = GameObject::Create("BlowdryStream");
     auto* air = Particles(g);
@@ -218,13 +221,14 @@ GameObject* BuildBlowdryStream() {
     air->emissionRate = 8.0f;
     air->startLifetime = {0.35f, 0.5f};
     air->startSpeed = {2.2f, 3.0f};
-    air->startSize = {0.14f, 0.24f};
-    air->startColor = Color(pal::WithAlpha(pal::Lighten(pal::kAccentBlue, 0.75f), 170));
+    air->startSize = {0.14f * kAirScale, 0.24f * kAirScale};
+    // Nearly white, so the air reads over dark hair as well as over the wall.
+    air->startColor = Color(pal::WithAlpha(pal::Lighten(pal::kAccentBlue, 0.88f), 215));
     air->endColorTint = Color(1.0f, 1.0f, 1.0f, 0.0f);
     air->endSizeFactor = 2.0f;
     air->shape = engine::ParticleShape::Cone;
     air->angle = 8.0f;
-    air->radius = 0.04f;
+    air->radius = 0.04f * kAirScale;
     air->maxParticles = 40;
     return g;
 }
@@ -253,11 +257,12 @@ void AddBlowdryParticles() {
     second->SetName("BlowdryParticle2");
     // The second stream: finer, faster wisps beside the puffs.
     auto* wisps = second->GetComponent<engine::ParticleSystem>();
-    wisps->emissionRate = 45.0f;
-    wisps->startSize = {0.05f, 0.08f};
+    wisps->emissionRate = 60.0f;
+    wisps->maxParticles = 60;
+    wisps->startSize = {0.05f * kAirScale, 0.08f * kAirScale};
     wisps->startSpeed = {2.6f, 3.4f};
     wisps->angle = 10.0f;
-    wisps->startColor = Color(pal::WithAlpha(pal::Lighten(pal::kAccentBlue, 0.3f), 235));
+    wisps->startColor = Color(pal::WithAlpha(pal::Lighten(pal::kAccentBlue, 0.7f), 240));
     wisps->endSizeFactor = 1.6f;
 }
 

@@ -353,8 +353,11 @@ void Accessories::Drop(float timeHeldDown) {
 
     bool placed = false;
     if (timeHeldDown >= kTapSeconds && holder) {
-        placed = accessory->isHat ? DropHat(accessory)
-                                  : DropAccessory(*holder, accessory) || DropHat(accessory);
+        // Glasses look for the face before any strand: a fringe over the brows must not catch
+        // glasses meant for the eyes.
+        placed = accessory->isHat       ? DropHat(accessory)
+                 : accessory->isGlasses ? DropHat(accessory) || DropAccessory(*holder, accessory)
+                                        : DropAccessory(*holder, accessory) || DropHat(accessory);
     }
     if (placed) {
         spawnedAccessories.emplace_back(active);

@@ -7,12 +7,14 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/accessories/accessories.h"
 #include "game/accessories/accessory_holder.h"
+#include "game/accessories/accessory_places.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
 
@@ -75,8 +77,13 @@ void Accessory::InstallInHair(Hair* h) {
     if (nearest < 0) nearest = 1;
     // The first two points sit at the root, where the strand has no direction of its own yet.
     pointIndex = std::max(nearest, 2);
-    Vector3 offset = local - PointOf(*h, pointIndex);
-    positionOffset = {offset.x, offset.y, 0.0f};
+    // It sits on the lock it follows: a drop just beside the hair would otherwise leave it
+    // hanging in the air there.
+    positionOffset = accessory_places::OnTheStrand(
+        local - PointOf(*h, pointIndex), PointOf(*h, pointIndex) - PointOf(*h, pointIndex - 1));
+    // A back strand's accessory keeps where it is put, so it is put on the strand now.
+    const Vector3 on = h->transform()->TransformPoint(PointOf(*h, pointIndex) + positionOffset);
+    transform()->SetPosition({on.x, on.y, transform()->position().z});
 
     hairObjectToFollow = h;
     initialAngle = hairRotation() - transform()->eulerAngles().z;
@@ -93,6 +100,7 @@ void Accessory::InstallInTarget(engine::GameObject* target) {
     if (parent) transform()->SetParent(parent->transform(), true);
     isInstalled = true;
     didSnap = false;
+    if (target) accessory_places::Settle(*this, *target);
 }
 
 void Accessory::StopFollowingHair(bool removeFromArray) {
@@ -124,7 +132,11 @@ void Accessory::DestroyAccessory() {
     float r3 = engine::Random::value();
     float x = p.x + 0.1f * r2 - 0.05f;
     Vector3 a{x, p.y + 0.01f * r1, std::min(p.z, 0.45f)};
-    Vector3 b{x, p.y - 2.8f, p.z};
+    // Right off the bottom of the view, however tall the view is.
+    float halfHeight = 0.0f;
+    if (auto* box = GetComponent<engine::BoxCollider>())
+        halfHeight = 0.5f * box->size.y * std::abs(transform()->lossyScale().y);
+    Vector3 b{x, p.y - accessory_places::FallDepth(p, halfHeight), p.z};
     engine::Ref<Accessory> self = this;
     engine::Tween::Stop(gameObject(), "MoveHair");
     engine::Tween::MoveAlongPath(gameObject(), {a, b},

@@ -7,6 +7,7 @@
 #include "engine/core/durable_file.h"
 #include "engine/core/log.h"
 #include "engine/gui/gui.h"
+#include "engine/platform/screen.h"
 #include "engine/prefs/persistent_data.h"
 #include "engine/render/texture2d.h"
 #include "engine/resources/resources.h"
@@ -139,9 +140,15 @@ bool SaveHair::SaveHaircut() {
     return true;
 }
 
+engine::Rect SaveHair::SaveButtonRect() {
+    // At the top right, over the wall: the home button holds the top left corner and the hair
+    // the middle, and a developer's tap must not leave the salon or style the hair.
+    return engine::Rect(float(engine::Screen::width() - kButtonWidth - 10), 10.0f,
+                        float(kButtonWidth), float(kButtonHeight));
+}
+
 void SaveHair::OnGUI() {
-    if (showSaveButton && engine::GUI::Button(engine::Rect(10, 10, kButtonWidth, kButtonHeight),
-                                              "Save", SaveButtonStyle()))
+    if (showSaveButton && engine::GUI::Button(SaveButtonRect(), "Save", SaveButtonStyle()))
         SaveHaircut();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/rect.h"
 #include "engine/scene/component.h"
 
 namespace game {
@@ -31,6 +32,9 @@ public:
     // folder, replacing the file. False (and a log line) when there is nothing to save or the
     // file could not be written whole.
     bool SaveHaircut();
+
+    // Where the "Save" button is drawn (GUI pixels, top-left origin) on the screen as it is now.
+    static engine::Rect SaveButtonRect();
 
     bool showSaveButton = false;  // designer flag: draw the "Save" button
 

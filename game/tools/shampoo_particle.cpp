@@ -1,6 +1,7 @@
 #include "game/tools/shampoo_particle.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/animation/animation.h"
@@ -39,6 +40,12 @@ engine::Transform* BubbleHolderParent() {
     if (!holder) holder = GameObject::Find("BubbleParticlesHolder");
     GameObject* g = holder.Get();
     return g ? g->transform() : nullptr;
+}
+
+// How much larger than its own units the strand is drawn (the customer's scale).
+float DrawnScale(Hair& hair) {
+    const float s = hair.transform()->lossyScale().y;
+    return std::isfinite(s) && s != 0.0f ? s : 1.0f;
 }
 
 }  // namespace
@@ -89,6 +96,12 @@ void ShampooParticle::Bounce() {
     if (anim && !anim->isPlaying()) anim->Play(kBounceClip);
 }
 
+void ShampooParticle::Swell() {
+    const float now = transform()->localScale().x;
+    const float grown = std::min(now * kSwellStep, firstScale * kMaxSwell);
+    transform()->SetLocalScale({grown, grown, 1.0f});
+}
+
 void ShampooParticle::Kill() {
     if (willBeKilled) return;
     willBeKilled = true;
@@ -123,7 +136,11 @@ void ShampooParticle::Begin(Hair& hair, int point) {
         }
     }
     const float v = engine::Random::value();
-    transform()->SetLocalScale({0.4f + 0.7f * v, 0.4f + 0.7f * v, 1.0f});
+    // Bubbles are sized for the head: the customer is drawn larger than a unit head, and foam
+    // sized in world units would shrink to specks on it.
+    const float drawnSize = std::abs(DrawnScale(hair));
+    firstScale = (0.4f + 0.7f * v) * drawnSize;
+    transform()->SetLocalScale({firstScale, firstScale, 1.0f});
     zOffset = 0.009f + 0.0001f * engine::Random::value();
     Follow();
 }

@@ -32,6 +32,8 @@ public:
     static constexpr float kBackHairDrop = 0.13f;  // back-hair bubbles sit this much further back
     static constexpr float kDyingSeconds = 0.35f;
     static constexpr float kBurstSeconds = 2.0f;
+    static constexpr float kSwellStep = 1.12f;  // each scrub over a bubble grows it this much
+    static constexpr float kMaxSwell = 1.8f;    // times its first size: lather piles up, so far
 
     // A bubble on ribbon point pointIndex of hair, from the pool when one is free, placed at once.
     // The caller adds it to the strand's list.
@@ -41,6 +43,8 @@ public:
 
     // Plays the bubble's bounce unless its animation is already playing.
     void Bounce();
+    // Scrubbed again: the bubble grows a step, up to kMaxSwell times its first size.
+    void Swell();
     // Starts the bubble's removal; later calls do nothing.
     void Kill();
     // Tints the plane's first four vertex colours a tenth of the way to a pastel of color.
@@ -54,6 +58,7 @@ public:
     bool killed = false;                                    // gone: no more following
     bool willBeKilled = false;                              // Kill() has run
     float zOffset = 0.0f;                                   // 0.009 plus a random hundredth of that
+    float firstScale = 1.0f;  // its size when made; the customer's drawn size is in it
 
 protected:
     void Awake() override;

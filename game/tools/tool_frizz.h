@@ -9,8 +9,9 @@ class ToolFrizz : public ToolCurlStraightenFrizz {
 public:
     static constexpr float kRadius = 0.2f;      // a strand not held
     static constexpr float kHeldRadius = 0.2f;  // a strand touched last frame
-    static constexpr float kBuildRate = 0.6f;   // per second
-    static constexpr float kUndoRate = 1.8f;    // per second
+    // Per second: as fast as the curl comes out, so that one pass leaves the strand fuzzy.
+    static constexpr float kBuildRate = 1.8f;
+    static constexpr float kUndoRate = 1.8f;  // per second
 
     // One strand under the finger: see the class comment.
     void Frizz(const engine::Vector3& mousePosition, Hair& hair, float dt);

@@ -69,6 +69,13 @@ void ToolPaint::Paint(const Vector3& mousePosition, Hair& hair, float dt) {
             painted = true;
         }
     }
+    // The rest of the strand that the mist cloud covers takes the colour as well: paint lands
+    // where the child sees the mist, not only in a line under the fingertip.
+    for (int i = 0; i < 4; ++i)
+        if (glm::distance(Vector3(hair.p[std::size_t(i)], 0.0f), q) < kMistReach) {
+            PaintIndex(i, hair);
+            painted = true;
+        }
     if (!painted) return;
     if (hair.isShaved || hair.length < kShortLength)
         for (int i = 0; i < 4; ++i)

@@ -17,7 +17,10 @@ class Hair;
 
 class ToolPaint : public ToolImplementation {
 public:
-    static constexpr float kReach = 0.14f;          // finger to a control point
+    static constexpr float kReach = 0.14f;  // finger to a control point
+    // Finger to any control point the mist cloud covers (strand space: the cloud's 0.35 world
+    // units on the customer drawn at 1.6 times).
+    static constexpr float kMistReach = 0.22f;
     static constexpr float kTipPreference = 0.01f;  // per index: near ties go to the tip side
     static constexpr float kBubbleReach = 0.2f;     // finger to a foam bubble, in strand space
     static constexpr float kShortLength = 0.3f;     // shorter strands take all four colours

@@ -1,5 +1,7 @@
 #include "game/tools/tool_razor.h"
 
+#include <algorithm>
+
 #include "engine/core/random.h"
 #include "engine/scene/transform.h"
 #include "game/common/sound_manager.h"
@@ -57,7 +59,7 @@ bool ToolRazor::Razor(const Vector3& mousePosition, const Vector3& previousMouse
         const float v = engine::Random::value();
         // Only the first frame of contact in a stroke trims.
         if (!hair.wasGrabbedLastFrame) {
-            hair.length -= kStrokeTrim;
+            hair.length -= std::max(kStrokeTrim, kStrokeShare * hair.length);
             if (hair.length < kFloorLength) {
                 hair.length = kStubLength;
                 hair.ResetHair();

@@ -14,8 +14,13 @@ class Hair;
 
 class ToolRazor : public ToolImplementation {
 public:
-    static constexpr float kTouchRadius = 0.05f;     // finger to any control point
-    static constexpr float kStrokeTrim = 0.049f;     // taken off per stroke
+    // Finger to any control point. Wide enough that a stroke catches the band of strands under a
+    // fingertip on the customer as drawn, not one strand in three.
+    static constexpr float kTouchRadius = 0.1f;
+    static constexpr float kStrokeTrim = 0.049f;  // taken off per stroke, at least
+    // and this share of a long strand, so that every stroke shows: long hair would otherwise
+    // take some twenty strokes to come off.
+    static constexpr float kStrokeShare = 0.22f;
     static constexpr float kFloorLength = 0.08f;     // below this a strand is a stub
     static constexpr float kStubLength = 0.07f;      // what the last trim leaves
     static constexpr float kSoundSpeed = 0.001f;     // mouseDistance per second for a clip

@@ -46,7 +46,9 @@ bool ToolShampoo::Shampoo(const Vector3& mousePosition, Hair& hair) {
     const int k = std::clamp(nearest * n / 4, 0, std::max(n - 1, 0));
     for (auto& ref : bubbles)
         if (ShampooParticle* b = ref.Get(); b && b->pointIndex == k) {
+            // Scrubbing on the same spot piles the lather up.
             b->Bounce();
+            b->Swell();
             return false;
         }
     bubbles.emplace_back(ShampooParticle::Spawn(hair, k));

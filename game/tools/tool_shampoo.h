@@ -1,7 +1,8 @@
 #pragma once
 // ToolShampoo: the shampoo bottle. A control point of a strand near the finger gets a foam bubble
-// on the matching ribbon point; touching a bubble again makes it bounce instead of stacking a new
-// one, and a strand carries at most four. A squelch plays in frames that made a new bubble.
+// on the matching ribbon point; touching a bubble again makes it bounce and swell instead of
+// stacking a new one, and a strand carries at most four. A squelch plays in frames that made a new
+// bubble.
 #include <string>
 #include <vector>
 

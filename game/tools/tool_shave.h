@@ -14,7 +14,9 @@ class ToolCut;
 
 class ToolShave : public ToolImplementation {
 public:
-    static constexpr float kRootRadius = 0.07f;     // finger to root, in strand space
+    // Finger to root, in strand space: a fingertip's width on the customer as drawn, so that one
+    // pass clears a swath rather than a strand here and there.
+    static constexpr float kRootRadius = 0.15f;
     static constexpr float kStubbleLength = 0.08f;  // what a shave leaves
     static constexpr int kContactFrames = 20;       // the touch buzz outlives the contact
 

@@ -10,10 +10,9 @@ namespace game {
 void ToolStraighten::Straighten(const engine::Vector3& mousePosition, Hair& hair, float dt) {
     if (!IsHit(mousePosition, hair, hair.wasGrabbedLastFrame ? kHeldRadius : kRadius)) return;
     hair.wasGrabbedLastFrame = true;
-    if (hair.frizzFactor > 0.0f)
-        hair.frizzFactor = std::max(hair.frizzFactor - kUndoRate * dt, 0.0f);
-    else if (hair.curlFactor > 0.0f)
-        hair.curlFactor = std::max(hair.curlFactor - kUndoRate * dt, 0.0f);
+    // The plates iron out frizz and curl together: one pass leaves the strand straight.
+    hair.frizzFactor = std::max(hair.frizzFactor - kUndoRate * dt, 0.0f);
+    hair.curlFactor = std::max(hair.curlFactor - kUndoRate * dt, 0.0f);
     // Straight now, or straight already: the strand springs under the plates.
     if (hair.curlFactor <= 0.0f && hair.frizzFactor <= 0.0f) hair.BounceHair();
     hair.updateCurlFactor();

@@ -1,6 +1,6 @@
 #pragma once
-// ToolStraighten: the straightener. Under the finger it takes frizz out first, then curl, both
-// gently; a straight strand bounces.
+// ToolStraighten: the straightener. Under the finger it irons frizz and curl out together, quickly
+// enough that one pass leaves a strand straight; a straight strand bounces.
 #include "game/tools/tool_curl_straighten_frizz.h"
 
 namespace game {
@@ -9,7 +9,8 @@ class ToolStraighten : public ToolCurlStraightenFrizz {
 public:
     static constexpr float kRadius = 0.2f;      // a strand not held
     static constexpr float kHeldRadius = 0.4f;  // a strand touched last frame
-    static constexpr float kUndoRate = 0.6f;    // per second
+    // Per second: a curl is ironed out in the third of a second one pass holds a strand.
+    static constexpr float kUndoRate = 3.0f;
 
     // One strand under the finger: see the class comment.
     void Straighten(const engine::Vector3& mousePosition, Hair& hair, float dt);

@@ -1,6 +1,7 @@
 // Steady frames touch no heap: the idle salon with its customer in the chair, and a whole
 // scissor stroke across the customer's hair (every cut, falling piece and snip puff, until the
-// pieces have landed and the puffs ended), once the salon has run each of them once.
+// pieces have landed and the puffs ended), and a child's comb stroke through the touch routing
+// with the comb riding in the hand, once the salon has run each of them once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include "content/scenes/salon_scene.h"
 #include "content/sounds/register_sounds.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/runtime/headless_harness.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -19,6 +22,7 @@
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
 #include "game/salon/tool_implementation.h"
+#include "game/tools/tool_in_hand.h"
 
 namespace {
 
@@ -84,6 +88,32 @@ protected:
         return cut;
     }
 
+    // A finger stroke across the hair as a child makes it, through the touch routing, then the
+    // frames it takes the tool to fly home. True when the tool rode in the hand.
+    bool FingerStroke(int frames) {
+        FindStrandMiddles();
+        const Vector3 head = holder->headCollider->transform()->position();
+        const auto screen = [](Vector3 w) {
+            const Vector3 s = engine::Camera::main()->WorldToScreenPoint(w);
+            return engine::Vector2(s.x, s.y);
+        };
+        const engine::Vector2 a = screen(head + Vector3(-0.8f, 0.4f, 0.0f)),
+                              b = screen(head + Vector3(0.8f, 0.4f, 0.0f));
+        if (!hand) hand = engine::FindObjectsOfType<game::ToolInHand>().front();
+        engine::Input::QueueFingerDown(0, a);
+        harness.Step(1);
+        bool carried = false;
+        for (int f = 1; f <= frames; ++f) {
+            engine::Input::QueueFingerMove(0, a + (b - a) * (float(f) / float(frames)));
+            harness.Step(1);
+            carried = carried || hand->isInHand();
+        }
+        engine::Input::QueueFingerUp(0, b);
+        harness.Step(60);
+        return carried && !hand->isShown();
+    }
+
+    game::ToolInHand* hand = nullptr;
     engine::LogCapture quiet;
     engine::HeadlessHarness harness;
     game::CharacterHolder* holder = nullptr;
@@ -110,6 +140,21 @@ TEST_F(SteadyFramesTest, AScissorStrokeAcrossTheHairAllocatesNothing) {
     EXPECT_GT(cut, 3) << "the stroke went through the hair";
     EXPECT_EQ(allocated, 0u) << "over a stroke cutting " << cut
                              << " strands (TRESS_ALLOC_BACKTRACE=1 shows where they come from)";
+}
+
+TEST_F(SteadyFramesTest, ACombStrokeWithTheCombInTheHandAllocatesNothing) {
+    // The first strokes may find what strokes use, and load each of the comb's rustles.
+    for (int warmUp = 0; warmUp < 6; ++warmUp)
+        ASSERT_TRUE(FingerStroke(30)) << "stroke " << warmUp;
+    std::uint64_t allocated = 0;
+    bool carried = false;
+    {
+        tress_test::CountAllocations allocations;
+        carried = FingerStroke(30);
+        allocated = allocations.count();
+    }
+    EXPECT_TRUE(carried) << "the comb rode in the hand and went home";
+    EXPECT_EQ(allocated, 0u) << "over a finger stroke (TRESS_ALLOC_BACKTRACE=1 shows where)";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "content/scenes/salon_scene.h"
+#include "engine/input/input.h"
 #include "engine/platform/pictures_folder.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/headless_harness.h"
@@ -93,7 +94,6 @@ TEST_F(PhotoBoothAccessoriesTest, AHatStaysOnThroughTheShotAndComesOffAgainAfter
     const int print = shutter + 150;             // the print is shown: this touch sends it away
     script.Drag(print, onHat, away, 20);
     const int after = print + 300;  // the salon is back
-    script.Drag(after, onHat, away, 20);
     engine::InputScript::Play(engine::InputScript::Parse(script.text()));
 
     harness.Step(hatOn - start);
@@ -129,7 +129,16 @@ TEST_F(PhotoBoothAccessoriesTest, AHatStaysOnThroughTheShotAndComesOffAgainAfter
     stillOn("after the shot");
     EXPECT_FALSE(touch->disableTouch) << "the salon is given back";
 
-    harness.Step(12);
+    // Now a finger on the hat, where it sits (seated on the crown, below where it was let go).
+    harness.Step(10);
+    const Vector3 on = engine::Camera::main()->WorldToScreenPoint(hat->transform()->position());
+    engine::Input::QueueFingerDown(0, {on.x, on.y});
+    harness.Step(1);
+    for (int i = 1; i <= 11; ++i) {
+        engine::Input::QueueFingerMove(
+            0, Vector2(on.x, on.y) + (away - Vector2(on.x, on.y)) * (float(i) / 20.0f));
+        harness.Step(1);
+    }
     EXPECT_TRUE(box->isDraggingAccessory) << "now the hat comes off";
     EXPECT_EQ(box->activeAccessory.Get(), hat);
     harness.Step(20);

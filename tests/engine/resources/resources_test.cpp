@@ -71,11 +71,13 @@ TEST(ResourcesTest, ReadsDataFilesFromSearchFoldersOnly) {
     namespace fs = std::filesystem;
     fs::path dir = tress_test::UniqueTempPath("tress-resources");
     fs::create_directories(dir / "HairCuts");
-    std::ofstream(dir / "HairCuts" / "pako1.txt", std::ios::binary) << "abc";
+    // A name of its own: a real haircut's name would leave "abc" cached for the salon tests that
+    // run after this one in the same process (and find theirs cached before it).
+    std::ofstream(dir / "HairCuts" / "resources_test_cut.txt", std::ios::binary) << "abc";
     std::ofstream(dir / "secret.txt", std::ios::binary) << "no";
     Resources::ClearSearchFolders();  // an earlier test's data folder would answer first
     Resources::AddSearchFolder((dir / "HairCuts").string() + "/..");
-    auto text = Resources::Load<engine::TextAsset>("HairCuts/pako1");
+    auto text = Resources::Load<engine::TextAsset>("HairCuts/resources_test_cut");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text(), "abc");
     EXPECT_EQ(Resources::Load<engine::TextAsset>("HairCuts/../../secret"), nullptr);

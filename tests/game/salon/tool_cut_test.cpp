@@ -130,6 +130,26 @@ TEST_F(ToolCutTest, ACutAtTheRootLeavesTheShortestStrandAndDropsEveryAccessory) 
     EXPECT_FALSE(cut.Cut(at, at, *h, true)) << "a strand of 0.1 is not cut again";
 }
 
+TEST_F(ToolCutTest, ACutHalfwayDropsWhatHangsBelowTheCutAndKeepsWhatIsAboveIt) {
+    Make(1);
+    Hair* h = strand(0);
+    auto* nearRoot = GameObject::Create("clip")->AddComponent<game::Accessory>();
+    auto* nearTip = GameObject::Create("bow")->AddComponent<game::Accessory>();
+    nearRoot->InstallInHair(h);
+    nearRoot->pointIndex = 2;
+    nearTip->InstallInHair(h);
+    nearTip->pointIndex = 15;
+    // A snip at the strand's middle drawn point.
+    Vector3 at = PointAt(h, 9);
+    at.z = 0.0f;
+    ASSERT_TRUE(cut.Cut(at, at, *h, true));
+    ASSERT_LT(h->length, 1.0f);
+    EXPECT_FALSE(nearTip->hairObjectToFollow) << "the bow fell with the cut piece";
+    EXPECT_TRUE(nearRoot->hairObjectToFollow) << "the clip stays on what is left";
+    ASSERT_EQ(h->accessories.size(), 1u);
+    EXPECT_EQ(h->accessories[0].Get(), nearRoot);
+}
+
 TEST_F(ToolCutTest, CurlNeverExceedsTheNewLength) {
     Make(1);
     struct Case {

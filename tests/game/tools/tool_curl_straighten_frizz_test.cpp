@@ -63,12 +63,12 @@ TEST_F(StylingToolsTest, EachToolUndoesTheOtherFirstThenBuildsAndBouncesAtItsEnd
         {Kind::kCurl, 1.0f, 0.0f, 0.1f, 1.0f, 0.0f, true},     // at 1: only the bounce
         {Kind::kFrizz, 0.5f, 0.2f, 0.1f, 0.32f, 0.2f, false},  // curl out first, fast
         {Kind::kFrizz, 0.1f, 0.0f, 0.5f, 0.0f, 0.0f, false},
-        {Kind::kFrizz, 0.0f, 0.0f, 0.5f, 0.0f, 0.3f, false},
+        {Kind::kFrizz, 0.0f, 0.0f, 0.2f, 0.0f, 0.36f, false},  // builds as fast as curl goes
         {Kind::kFrizz, 0.0f, 0.9f, 0.5f, 0.0f, 1.0f, true},
         {Kind::kFrizz, 0.0f, 1.0f, 0.1f, 0.0f, 1.0f, true},
-        {Kind::kStraighten, 0.5f, 0.5f, 0.5f, 0.5f, 0.2f, false},  // frizz first, gently
-        {Kind::kStraighten, 0.5f, 0.0f, 0.5f, 0.2f, 0.0f, false},  // then curl
-        {Kind::kStraighten, 0.2f, 0.0f, 0.5f, 0.0f, 0.0f, true},   // straight now: a bounce
+        {Kind::kStraighten, 0.5f, 0.5f, 0.1f, 0.2f, 0.2f, false},  // both irons out together
+        {Kind::kStraighten, 0.9f, 0.0f, 0.1f, 0.6f, 0.0f, false},
+        {Kind::kStraighten, 1.0f, 1.0f, 0.35f, 0.0f, 0.0f, true},  // one pass: straight, a bounce
         {Kind::kStraighten, 0.0f, 0.0f, 0.1f, 0.0f, 0.0f, true},   // straight already
     };
     for (const Case& c : cases) {
@@ -98,7 +98,7 @@ TEST_F(StylingToolsTest, FrizzBuildsOnlyOnceTheCurlIsGone) {
     }
     EXPECT_EQ(frames, 34) << "1 / 1.8 per second, at 60 frames a second";
     StepOn(Kind::kFrizz, h, h.p[1], dt);
-    EXPECT_NEAR(h.frizzFactor, 0.6f * dt, 1e-6f);
+    EXPECT_NEAR(h.frizzFactor, 1.8f * dt, 1e-6f);
 }
 
 TEST_F(StylingToolsTest, HitOnlyNearTheFirstThreePointsWithinTheToolsRadius) {

@@ -47,26 +47,26 @@ struct ToolPaintTest : ::testing::Test, hair_amount_test::HairAmountFixture {
     engine::ParticleSystem* spray = nullptr;
 };
 
-TEST_F(ToolPaintTest, EveryPointThatBeatsThePointsBeforeItTakesItsColour) {
+TEST_F(ToolPaintTest, TheNearestPointAndEveryPointUnderTheMistTakeTheColour) {
     struct Case {
         const char* what;
-        float length;
-        int near;  // the finger sits 0.05 beside this control point
+        float length, spacing;  // of the control points, strand space
+        int near;               // the finger sits 0.05 beside this control point
         bool shaved;
         std::array<bool, 4> painted;
     };
-    // Points 0.1 apart: within reach of their neighbours too.
     const Case cases[] = {
-        {"at the tip: the tip alone beats 0.14", 1.2f, 3, false, {false, false, false, true}},
-        {"beside p[1]: the root first, then p[1]", 1.2f, 1, false, {true, true, false, false}},
-        {"beside p[2]: p[1], then p[2]", 1.2f, 2, false, {false, true, true, false}},
-        {"a short strand takes all four", 0.25f, 2, false, {true, true, true, true}},
-        {"so does stubble", 1.2f, 2, true, {true, true, true, true}},
+        {"at the tip, the rest far off", 1.2f, 0.3f, 3, false, {false, false, false, true}},
+        {"beside p[2], the rest far off", 1.2f, 0.3f, 2, false, {false, false, true, false}},
+        {"the mist covers both neighbours", 1.2f, 0.2f, 1, false, {true, true, true, false}},
+        {"and a close-packed strand whole", 1.2f, 0.1f, 1, false, {true, true, true, true}},
+        {"a short strand takes all four", 0.25f, 0.3f, 2, false, {true, true, true, true}},
+        {"so does stubble", 1.2f, 0.3f, 2, true, {true, true, true, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Hair& h = hair();
-        HangStraight(h, c.length, c.near == 3 ? 0.3f : 0.1f);
+        HangStraight(h, c.length, c.spacing);
         h.isShaved = c.shaved;
         Unpaint(h);
         paint.Paint(Finger(h, h.p[std::size_t(c.near)] + Vector2(0.05f, 0.0f)), h, kDt);

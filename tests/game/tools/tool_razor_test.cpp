@@ -45,6 +45,18 @@ struct ToolRazorTest : ::testing::Test, hair_amount_test::HairAmountFixture {
     ToolRazor razor;
 };
 
+TEST_F(ToolRazorTest, ALongStrandLosesAShareOfItsLengthEveryStroke) {
+    Hair& h = hair();
+    HangStraight(h, 1.2f);
+    float length = h.length;
+    for (int stroke = 0; stroke < 3; ++stroke) {
+        Stroke(h, h.p[1], 10);
+        EXPECT_NEAR(h.length, length * (1.0f - ToolRazor::kStrokeShare), 1e-5f) << stroke;
+        length = h.length;
+    }
+    EXPECT_LT(h.length, 0.6f) << "three strokes halve long hair";
+}
+
 TEST_F(ToolRazorTest, EachStrokeTrimsOnceThenTheStubAndStubbleComeOffCompletely) {
     Hair& h = hair();
     HangStraight(h, 0.2f, 0.05f);

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/animation/animation.h"
+#include "engine/core/random.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
@@ -70,6 +71,36 @@ TEST_F(ToolShampooTest, BubblesNeverStackNeverPassFourAndOnlyNewOnesSquelch) {
     const std::size_t had = other.shampooParticles.size();
     EXPECT_FALSE(shampoo.Shampoo(Finger(other, other.p[2] + Vector2(0.16f, 0.0f)), other));
     EXPECT_EQ(other.shampooParticles.size(), had);
+}
+
+TEST_F(ToolShampooTest, ScrubbingPilesTheLatherUpAndBubblesAreSizedForTheHeadAsDrawn) {
+    Hair& h = hair();
+    HangStraight(h, 1.2f);
+    engine::Random::Seed(7);
+    FoamAt(h, h.p[2]);
+    ASSERT_EQ(h.shampooParticles.size(), 1u);
+    ShampooParticle* bubble = h.shampooParticles[0].Get();
+    const float first = bubble->transform()->localScale().x;
+    for (int scrub = 0; scrub < 3; ++scrub)
+        FoamAt(h, h.p[2]);
+    const float grown = bubble->transform()->localScale().x;
+    EXPECT_NEAR(grown, first * std::pow(ShampooParticle::kSwellStep, 3.0f), 1e-4f);
+    for (int scrub = 0; scrub < 30; ++scrub)
+        FoamAt(h, h.p[2]);
+    EXPECT_NEAR(bubble->transform()->localScale().x, first * ShampooParticle::kMaxSwell, 1e-4f)
+        << "it piles up so far and no further";
+
+    // The same bubble on a strand drawn 1.6 times larger is 1.6 times larger.
+    Hair& big = beard();
+    HangStraight(big, 1.2f);
+    big.transform()->SetLocalScale(engine::Vector3(1.6f, 1.6f, 1.0f));
+    engine::Random::Seed(7);
+    FoamAt(big, big.p[2]);
+    ASSERT_FALSE(big.shampooParticles.empty());
+    const float perUnit = first / h.transform()->lossyScale().y;
+    EXPECT_NEAR(big.shampooParticles.back()->transform()->localScale().x,
+                perUnit * big.transform()->lossyScale().y, 1e-4f);
+    EXPECT_GT(big.transform()->lossyScale().y, 1.5f * h.transform()->lossyScale().y);
 }
 
 TEST_F(ToolShampooTest, BubblesRideOnTheirPointAndBackHairBubblesSitFurtherBack) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "game/accessories/accessory.h"
 #include "game/salon/hair_cutoff.h"
 #include "game/salon/tool_cut.h"
 #include "tests/game/tools/hair_amount_fixture.h"
@@ -23,14 +24,19 @@ struct ToolShaveTest : ::testing::Test, hair_amount_test::HairAmountFixture {
 };
 
 TEST_F(ToolShaveTest, ShavesOnlyAtTheRootAndCutsLikeTheScissorsElsewhere) {
+    constexpr float kRoot = ToolShave::kRootRadius;
     struct Case {
         const char* what;
         Vector2 from, to;  // the finger's previous and current point, strand space
         bool shaved, cut;
     };
     const Case cases[] = {
-        {"resting on the root", {0.0f, -0.065f}, {0.0f, -0.065f}, true, false},
-        {"just off the root, still", {0.0f, -0.075f}, {0.0f, -0.075f}, false, false},
+        {"resting on the root", {0.0f, 0.005f - kRoot}, {0.0f, 0.005f - kRoot}, true, false},
+        {"just off the root, still",
+         {0.0f, -0.005f - kRoot},
+         {0.0f, -0.005f - kRoot},
+         false,
+         false},
         {"sweeping across the middle", {-0.2f, -0.5f}, {0.2f, -0.5f}, false, true},
         {"still on the middle: no crossing, no cut", {0.0f, -0.5f}, {0.0f, -0.5f}, false, false},
     };
@@ -87,6 +93,22 @@ TEST_F(ToolShaveTest, AShaveDropsTheWholeStrandAndSharesTheScissorsPieceLimit) {
     ASSERT_EQ(pieces.size(), 2u);
     for (game::HairCutoff* piece : pieces)
         EXPECT_EQ(piece->startIndex, 0) << "the whole strand falls";
+}
+
+TEST_F(ToolShaveTest, WhatHangsOnAShavedStrandFallsWithIt) {
+    static int dropped = 0;
+    dropped = 0;
+    game::SharedGameState::Instance().hairHooks.dropAccessoryAbove = [](game::Accessory&, int) {
+        ++dropped;
+        return true;
+    };
+    Hair& h = hair();
+    HangStraight(h, 1.2f);
+    h.accessories.emplace_back(engine::GameObject::Create("Bow")->AddComponent<game::Accessory>());
+    const Vector3 root = Finger(h, h.p[0]);
+    ASSERT_TRUE(shaver.Shave(root, root, h, kDt));
+    EXPECT_EQ(dropped, 1);
+    EXPECT_TRUE(h.accessories.empty());
 }
 
 TEST_F(ToolShaveTest, TheTouchBuzzRunsOnForTwentyFramesAfterTheLastContactThenStops) {

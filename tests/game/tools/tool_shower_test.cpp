@@ -88,6 +88,18 @@ TEST_F(ToolShowerTest, WaterWetsByHorizontalDistanceOnlyAndNeverTheRoot) {
             EXPECT_EQ(h.p[2], before);
         }
     }
+    // Under the tip alone: the water reaches the strand's end too.
+    {
+        Hair& h = hair();
+        HangStraight(h, 1.2f, 0.3f);
+        for (int i = 0; i < 4; ++i)
+            h.p[std::size_t(i)] = {0.5f * float(i), 0.0f};
+        h.wetFactor = 0.0f;
+        const Vector3 tip = h.transform()->TransformPoint(Vector3(h.p[3], 0.0f));
+        shower.Shower({tip.x + 0.1f, 5.0f, 0.0f}, dt, h);
+        EXPECT_NEAR(h.wetFactor, 0.048f * dt, 1e-6f);
+        EXPECT_LT(h.transform()->TransformPoint(Vector3(h.p[3], 0.0f)).y, tip.y);
+    }
     // Under the root only: the root is never touched, so nothing happens.
     Hair& h = hair();
     HangStraight(h, 1.2f);

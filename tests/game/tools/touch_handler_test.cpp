@@ -196,6 +196,11 @@ TEST(TouchHandlerTest, AFingerThatHitsNothingChangesNothing) {
     EXPECT_EQ(w.handler->receiver, game::kTouchReceiverCharacter);
     EXPECT_EQ(w.handler->currentFinger, 0);
     EXPECT_TRUE(w.table->asked.empty());
+    // Lifting that finger, which owns nothing, leaves the first finger's stroke going.
+    w.Up(1, TouchWorld::kNothing);
+    EXPECT_EQ(w.handler->receiver, game::kTouchReceiverCharacter);
+    EXPECT_EQ(w.handler->currentFinger, 0);
+    EXPECT_TRUE(w.comb->setActive.empty()) << "the tool was not put away";
 }
 
 TEST(TouchHandlerTest, DisabledTouchIgnoresDownsAndDispatchButStillHandlesTheUp) {
