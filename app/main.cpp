@@ -10,7 +10,6 @@
 #include "app/dump_haircut.h"
 #include "app/output_paths.h"
 #include "app/sound_check.h"
-#include "content/hair/hair_atlas.h"
 #include "content/scenes/first_scene.h"
 #include "content/scenes/loader_scene.h"
 #include "content/scenes/salon_scene.h"
@@ -86,8 +85,7 @@ int main(int argc, char** argv) {
         if (options.fixedDt <= 0.0f) options.fixedDt = 1.0f / 60.0f;
     }
 
-    // The atlas and the sounds take a worker thread each while the window and GL open.
-    content::HairAtlas::PrepareInBackground();
+    // The sounds take a worker thread while the window and GL open.
     content::PrepareSoundsInBackground();
     engine::InstallEngineSystems({.nullBackends = false});
     if (!engine::Display::Open(

@@ -27,6 +27,10 @@ public:
     bool cullBack = true;   // false for ribbons whose quads mix windings
     bool depthTest = true;  // false draws over everything already drawn
     int renderQueue = 0;    // within its blend group, lower draws first
+    // A fragment shader of the material's own (GLSL ES 3.00, static storage: the backend keeps
+    // one program per source). It gets the same inputs as the built-in one (vColor, vUv,
+    // uColor, uTexture); none = vertex colour x texture x colour.
+    const char* fragmentShader = nullptr;
 
     void SetFloat(std::string_view property, float value);
     float GetFloat(std::string_view property, float fallback = 0.0f) const;

@@ -1,0 +1,172 @@
+#include "content/hair/hair_shader.h"
+
+namespace content {
+
+// The ribbon's texture coordinates still name a cell of the 32 x 8 frame layout the strands
+// write (curl frames in rows 0-1, frizz in rows 2-3, stubble in a strip 1/32 tall at the
+// bottom, (0, 0) for a shaved-off strand). The shader reads the frame and the position inside
+// the cell from them and draws the lock there: across a = 0..1 from one edge to the other, along
+// s = 0 at the root to 1 at the tip. Sizes that must look the same on any screen (fibre spacing,
+// edge softness) are worked out in pixels from the derivatives of a and s.
+const char* const kHairFragmentShader = R"(#version 300 es
+precision highp float;
+in vec4 vColor;
+in vec2 vUv;
+uniform vec4 uColor;
+out vec4 fragColor;
+
+// One light for the whole head, from the upper left of the screen (y up).
+const vec2 kLight = vec2(-0.5436, 0.8394);
+const float kFibrePixels = 4.0;  // spacing of the fibre lines on screen
+const float kTau = 6.2831853;
+
+float hash(float n) { return fract(sin(n * 12.9898 + 4.1414) * 43758.5453); }
+
+// Fibre lines across a lock: x in -1..1 across it, `count` fibres over the whole width. Soft
+// dark lines with a random strength each, wavering a little along the lock.
+float fibres(float x, float count, float s) {
+    float f = x * count + 0.35 * sin(s * 7.0 + x * 2.0);
+    // A fibre's strength changes between lines, where the pattern is clear.
+    float strength = 0.45 + 0.55 * hash(floor(f + 0.5) + 17.0 * count);
+    float line = 0.5 + 0.5 * cos(kTau * f);
+    return line * line * strength;
+}
+
+void main() {
+    // Derivatives first, while every fragment of the quad takes the same path.
+    float cellU = vUv.x * 32.0;
+    vec2 dU = vec2(dFdx(cellU), dFdy(cellU));
+    vec2 dV = vec2(dFdx(vUv.y), dFdy(vUv.y));
+    if (vUv.x <= 0.0 && vUv.y <= 0.0) discard;  // shaved off completely
+
+    float column = clamp(floor(cellU), 0.0, 31.0);
+    float a = clamp(cellU - column, 0.0, 1.0);
+    float x = a * 2.0 - 1.0;
+    float pxPerX = 0.5 / max(length(dU), 1e-6);  // pixels per unit of x (a half-width)
+    vec2 across = dU / max(length(dU), 1e-6);    // screen direction of growing x
+    // +1 on the side of the lock that faces the light.
+    float litSide = dot(across, kLight) >= 0.0 ? 1.0 : -1.0;
+
+    bool stubble = vUv.y < 1.0 / 32.0;
+    float s, row, cellHeight;
+    if (stubble) {
+        cellHeight = 1.0 / 32.0;
+        s = vUv.y * 32.0;
+        row = 8.0;
+    } else {
+        cellHeight = 0.125;
+        row = clamp(floor((1.0 - vUv.y) * 8.0), 0.0, 3.0);
+        s = (vUv.y - (1.0 - 0.125 * (row + 1.0))) * 8.0;
+    }
+    vec2 dS = dV / cellHeight;
+    float pxPerS = 1.0 / max(length(dS), 1e-6);  // pixels along the whole lock
+    vec2 tangent = dS / max(length(dS), 1e-6);    // root to tip, on screen
+
+    vec3 base = vColor.rgb;
+    if (stubble) {
+        // Short dark bristles at the root, standing taller as the hair grows back.
+        float grown = min(column / 10.0, 1.0);
+        float count = max(2.0, floor(1.1 * pxPerX / kFibrePixels + 0.5));
+        float f = x * count;
+        float bristle = hash(floor(f) + 3.0);
+        float top = (5.0 + 18.0 * grown) / 32.0 * (0.65 + 0.35 * bristle);
+        float soft = 1.5 / pxPerS;
+        float body = 1.0 - smoothstep(top - soft, top + soft, s);
+        float side = 1.0 - smoothstep(0.56 - 1.2 / pxPerX, 0.56, abs(x));
+        float line = 0.55 + 0.45 * cos(kTau * f);
+        float alpha = body * side * (0.55 + 0.45 * line) * smoothstep(0.0, 0.05, s);
+        vec3 col = base * (0.5 + 0.12 * line);
+        fragColor = vec4(col, vColor.a * alpha) * uColor;
+        return;
+    }
+
+    // The ribbon narrows towards the tip as the mesh does (x then spans -narrow..narrow).
+    float narrow = 1.0 - 0.7 * smoothstep(0.5, 1.0, s);
+    float frame = row * 32.0 + column;
+    bool frizz = frame >= 64.0;
+    float amount = mod(frame, 64.0) / 63.0;
+
+    // The lock's centre line swings across the ribbon: a coil for curls (with its far side
+    // behind), an uneven zig-zag for frizz. Radii and swings are in units of x.
+    float radius, centre, slope, depth = 1.0;
+    if (!frizz) {
+        radius = 0.86 - 0.42 * amount;
+        float swing = (1.0 - radius - 0.05) * smoothstep(0.0, 0.35, amount);
+        float turns = 5.5 * amount;
+        float phase = kTau * turns * s;
+        float lift = smoothstep(0.0, 0.12, s);  // the root leaves the head straight
+        centre = narrow * swing * lift * sin(phase);
+        slope = narrow * swing * lift * kTau * turns * cos(phase);
+        depth = cos(phase);
+    } else {
+        radius = 0.86 - 0.5 * amount;
+        float swing = (1.0 - radius - 0.05) * smoothstep(0.0, 0.3, amount);
+        float zigs = 12.0 * amount;
+        float phase = zigs * s;
+        float corner = floor(phase);
+        float r0 = (mod(corner, 2.0) < 0.5 ? 1.0 : -1.0) * (1.0 - 0.55 * amount * hash(corner));
+        float r1 = (mod(corner + 1.0, 2.0) < 0.5 ? 1.0 : -1.0) *
+                   (1.0 - 0.55 * amount * hash(corner + 1.0));
+        float lift = smoothstep(0.0, 0.1, s);
+        centre = narrow * swing * lift * mix(r0, r1, phase - corner);
+        slope = narrow * swing * lift * (r1 - r0) * zigs;
+    }
+    // The ribbon narrows towards the tip; its last stretch closes to a soft rounded point.
+    float tip = clamp((s - 0.72) / 0.28, 0.0, 1.0);
+    float halfWidth = radius * narrow * sqrt(max(1.0 - tip * tip, 0.0));
+    // Distance from the centre line in pixels, measured square to it.
+    float slopePx = slope * pxPerX / pxPerS;
+    float offset = (x - centre) * pxPerX / sqrt(1.0 + slopePx * slopePx);
+    float radiusPx = halfWidth * pxPerX;
+    if (frizz) {
+        // Fuzz: the edge frays into soft little tufts a few pixels apart.
+        float along = s * pxPerS / 4.0 + (offset > 0.0 ? 0.0 : 37.0);
+        float i = floor(along), t = along - i;
+        float fray = mix(hash(i), hash(i + 1.0), t * t * (3.0 - 2.0 * t));
+        radiusPx += amount * radiusPx * 0.35 * fray * fray;
+    }
+    float edge = radiusPx - abs(offset);
+    float alpha = clamp(edge / 1.25 + 0.5, 0.0, 1.0);
+    alpha *= smoothstep(0.0, 0.12, s);  // the root fades into the crown
+    if (alpha <= 0.002) discard;
+    float xs = clamp(offset / max(radiusPx, 1e-3), -1.0, 1.0);  // across the lock itself
+
+    // Volume: lighter in the middle and on the lit side, a darker inner layer towards the
+    // edges, and the far side of every coil turn in shadow.
+    float shade = 0.74 + 0.2 * (1.0 - xs * xs) + 0.1 * xs * litSide;
+    shade *= 1.0 - 0.16 * smoothstep(0.55, 1.0, abs(xs));
+    shade *= mix(0.68, 1.0, smoothstep(-0.45, 0.35, depth));
+
+    // Fibres: a fixed number of pixels apart, blended between two counts so no seam shows
+    // where the lock narrows.
+    float wanted = log2(max(halfWidth * pxPerX / kFibrePixels, 1.0));
+    float k = floor(wanted);
+    float blend = wanted - k;
+    float fibre = mix(fibres(xs, exp2(k), s), fibres(xs, exp2(k + 1.0), s), blend);
+    shade *= 1.0 - 0.2 * fibre;
+
+    // The highlight band: where it sits along the lock follows the lock's direction against
+    // the light, so it slides as the lock bends or swings; it curves like a cylinder's shine,
+    // is strongest where the lock runs across the light and breaks into streaks along the
+    // fibres.
+    float turn = tangent.x * kLight.y - tangent.y * kLight.x;
+    float along = dot(tangent, kLight);
+    float bandAt = 0.3 + 0.2 * turn + 0.08 * xs * xs;
+    float bandWidth = 0.1 + 0.04 * amount;
+    float band = exp(-pow((s - bandAt) / bandWidth, 2.0));
+    band *= 0.45 + 0.55 * (1.0 - along * along);
+    band *= (0.55 + 0.45 * litSide * xs * 0.5 + 0.25) * (1.0 - 0.6 * fibre);
+    band *= frizz ? 1.0 - 0.6 * amount : 1.0;
+    if (!frizz && amount > 0.2) {
+        // Curls shine on the front of every turn instead.
+        float front = smoothstep(0.55, 1.0, depth) * (1.0 - smoothstep(0.2, 0.9, abs(xs - 0.3)));
+        band = max(band * (1.0 - amount), front * 0.8 * (1.0 - 0.5 * fibre));
+    }
+    vec3 col = base * shade;
+    vec3 shine = mix(base, vec3(1.0, 0.98, 0.94), 0.55) * 1.05;
+    col = mix(col, shine, clamp(band, 0.0, 1.0) * 0.7);
+    fragColor = vec4(col, vColor.a * alpha) * uColor;
+}
+)";
+
+}  // namespace content
