@@ -72,8 +72,8 @@ void AddScalp(Transform* head, const CharacterLook& look, Color32 hair, float te
     const float templeX = r.x * std::sqrt(std::max(0.0f, 1.0f - (templeY / r.y) * (templeY / r.y)));
     constexpr int kColumns = 24;
     // Rows from the hairline up: a faded band below it, then the crown, then a faded rim.
-    constexpr float kRows[] = {-0.05f, 0.04f, 0.35f, 0.65f, 0.9f, 1.0f};
-    constexpr float kFeather = 0.05f;
+    constexpr float kRows[] = {-0.035f, 0.04f, 0.35f, 0.65f, 0.9f, 1.0f};
+    constexpr float kFeather = 0.025f;
     const Color32 scalp = ScalpColor(hair, look);
     auto mesh = std::make_shared<engine::Mesh>();
     for (int c = 0; c <= kColumns; ++c) {

@@ -19,6 +19,8 @@ out vec4 fragColor;
 const vec2 kLight = vec2(-0.5436, 0.8394);
 const float kFibrePixels = 4.0;  // spacing of the fibre lines on screen
 const float kTau = 6.2831853;
+// Curl amount from which a lock coils into loops (frame 35 on).
+const float kLoopsFrom = 34.5 / 63.0;
 
 float hash(float n) { return fract(sin(n * 12.9898 + 4.1414) * 43758.5453); }
 
@@ -80,17 +82,19 @@ void main() {
         return;
     }
 
-    // The ribbon narrows towards the tip as the mesh does (x then spans -narrow..narrow).
-    float narrow = 1.0 - 0.7 * smoothstep(0.5, 1.0, s);
     float frame = row * 32.0 + column;
     bool frizz = frame >= 64.0;
     float amount = mod(frame, 64.0) / 63.0;
+    // The ribbon narrows towards the tip as the mesh does (x then spans -narrow..narrow);
+    // coils keep most of their size.
+    float tipWidth = !frizz && amount >= kLoopsFrom ? 0.75 : 0.3;
+    float narrow = 1.0 - (1.0 - tipWidth) * smoothstep(0.5, 1.0, s);
 
     // The lock's centre line swings across the ribbon: a coil for curls (with its far side
     // behind), an uneven zig-zag for frizz. Radii and swings are in units of x.
     float radius, centre, slope, depth = 1.0;
     if (!frizz) {
-        radius = 0.86 - 0.42 * amount;
+        radius = amount >= kLoopsFrom ? 0.3 : 0.86 - 0.42 * amount;
         float swing = (1.0 - radius - 0.05) * smoothstep(0.0, 0.35, amount);
         float turns = 5.5 * amount;
         float phase = kTau * turns * s;
@@ -114,10 +118,43 @@ void main() {
     // The ribbon narrows towards the tip; its last stretch closes to a soft rounded point.
     float tip = clamp((s - 0.72) / 0.28, 0.0, 1.0);
     float halfWidth = radius * narrow * sqrt(max(1.0 - tip * tip, 0.0));
-    // Distance from the centre line in pixels, measured square to it.
-    float slopePx = slope * pxPerX / pxPerS;
-    float offset = (x - centre) * pxPerX / sqrt(1.0 + slopePx * slopePx);
     float radiusPx = halfWidth * pxPerX;
+    float offset;  // from the middle of the strand, in pixels, square to it
+    bool loops = !frizz && amount >= kLoopsFrom;
+    vec2 loopNormal = vec2(0.0);
+    if (loops) {
+        // Tight curls: a spring seen from the side, one slanted loop per turn. Of the two loops
+        // that can reach this pixel, the front half of a loop lies over the back half of the
+        // next.
+        float turns = 5.5 * amount;
+        float c = s * turns;
+        float pitchPx = pxPerS / turns;
+        vec2 loopRadii = vec2((0.97 - radius) * narrow * pxPerX, 0.62 * pitchPx);
+        float first = floor(c), second = fract(c) < 0.5 ? first - 1.0 : first + 1.0;
+        float best = -1e6, bestScore = -1.0;
+        for (int n = 0; n < 2; ++n) {
+            float j = n == 0 ? first : second;
+            vec2 p = vec2(x * pxPerX, (c - j - 0.5) * pitchPx);
+            p.y += 0.35 * p.x * loopRadii.y / max(loopRadii.x, 1.0);  // the slant of a coil
+            vec2 q = p / loopRadii;
+            float len = max(length(q), 1e-4);
+            vec2 g = p / (loopRadii * loopRadii);
+            float d = (len - 1.0) * len / max(length(g), 1e-4);
+            float cover = clamp((radiusPx - abs(d)) / 1.25 + 0.5, 0.0, 1.0);
+            float front = q.y < 0.0 ? 1.0 : 0.0;
+            float score = cover * (1.0 + front);
+            if (score > bestScore) {
+                bestScore = score;
+                best = d;
+                depth = clamp(-q.y * 1.5, -1.0, 1.0);
+                loopNormal = normalize(g + vec2(1e-6));
+            }
+        }
+        offset = best;
+    } else {
+        float slopePx = slope * pxPerX / pxPerS;
+        offset = (x - centre) * pxPerX / sqrt(1.0 + slopePx * slopePx);
+    }
     if (frizz) {
         // Fuzz: the edge frays into soft little tufts a few pixels apart.
         float along = s * pxPerS / 4.0 + (offset > 0.0 ? 0.0 : 37.0);
@@ -157,8 +194,13 @@ void main() {
     band *= 0.45 + 0.55 * (1.0 - along * along);
     band *= (0.55 + 0.45 * litSide * xs * 0.5 + 0.25) * (1.0 - 0.6 * fibre);
     band *= frizz ? 1.0 - 0.6 * amount : 1.0;
-    if (!frizz && amount > 0.2) {
-        // Curls shine on the front of every turn instead.
+    if (loops) {
+        // Coils shine where the front of each loop faces the light.
+        vec2 light = vec2(dot(kLight, across), dot(kLight, tangent));
+        float facing = smoothstep(0.25, 0.95, dot(loopNormal, light) * sign(offset + 1e-4));
+        band = facing * smoothstep(-0.2, 0.6, depth) * 0.85 * (1.0 - 0.5 * fibre);
+    } else if (!frizz && amount > 0.2) {
+        // Waves shine on the front of every turn instead.
         float front = smoothstep(0.55, 1.0, depth) * (1.0 - smoothstep(0.2, 0.9, abs(xs - 0.3)));
         band = max(band * (1.0 - amount), front * 0.8 * (1.0 - 0.5 * fibre));
     }

@@ -114,12 +114,13 @@ void CustomLineRenderer::SetAcross(int point, Vector2 across, bool& moved) {
     at = across;
 }
 
-float CustomLineRenderer::TaperAt(int point, int pointCount) {
-    // Full width over the first half, then narrowing smoothly to kTipWidth at the last point;
-    // the shader rounds the rest off into a soft point.
+float CustomLineRenderer::TaperAt(int point, int pointCount, int frame) {
+    // Full width over the first half, then narrowing smoothly to the tip's width at the last
+    // point; the shader rounds the rest off into a soft point. It narrows the same way.
     const float t = pointCount > 1 ? float(point) / float(pointCount - 1) : 0.0f;
     const float e = std::clamp((t - 0.5f) / 0.5f, 0.0f, 1.0f);
-    return 1.0f - (1.0f - kTipWidth) * e * e * (3.0f - 2.0f * e);
+    const bool coil = frame >= kFirstCoilFrame && frame < 64;
+    return 1.0f - (1.0f - (coil ? kCoilTipWidth : kTipWidth)) * e * e * (3.0f - 2.0f * e);
 }
 
 void CustomLineRenderer::updateCurls() {
@@ -135,7 +136,7 @@ void CustomLineRenderer::updateCurls() {
         // Towards the tip the ribbon narrows, and its texture coordinates with it, so they stay
         // an even ramp across the ribbon (a narrowed quad with full-cell coordinates would bend
         // every line the shader draws along the strand at its diagonal).
-        const float taper = TaperAt(i, vertexCount);
+        const float taper = TaperAt(i, vertexCount, index);
         const float half = 0.5f * kCellWidth * taper, middle = left + 0.5f * kCellWidth;
         // The cell's right side on the minus side, its left side on the plus side (the other
         // way round when flipped).

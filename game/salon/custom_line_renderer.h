@@ -57,9 +57,12 @@ public:
     void SetShavedFrame(int frame);
 
     // How wide a lock is drawn at point `point` of `pointCount`, as a share of `width`: whole
-    // over the first half, narrowing to kTipWidth at the tip.
+    // over the first half, narrowing to kTipWidth at the tip (kCoilTipWidth for the tight curl
+    // frames, kFirstCoilFrame..63, which the shader draws as coils that keep their size).
     static constexpr float kTipWidth = 0.3f;
-    static float TaperAt(int point, int pointCount);
+    static constexpr float kCoilTipWidth = 0.75f;
+    static constexpr int kFirstCoilFrame = 35;
+    static float TaperAt(int point, int pointCount, int frame);
 
     // After merging: write into `merged` (whose arrays the holder shares) from vertex
     // `offset` on. The holder pushes the arrays with merged->MarkChanged().
