@@ -18,19 +18,36 @@ out vec4 fragColor;
 // One light for the whole head, from the upper left of the screen (y up).
 const vec2 kLight = vec2(-0.5436, 0.8394);
 const float kFibrePixels = 4.0;  // spacing of the fibre lines on screen
-const float kTau = 6.2831853;
+const float kTau = 6.2831853;  // a whole turn, in radians
 // Curl amount from which a lock coils into loops (frame 35 on).
 const float kLoopsFrom = 34.5 / 63.0;
 
-float hash(float n) { return fract(sin(n * 12.9898 + 4.1414) * 43758.5453); }
+// Cheap stand-ins for the costly built-ins: on a software rasteriser every pixel of every
+// stacked lock pays for them. hash: 0..1, from arithmetic only.
+float hash(float n) {
+    n = fract(n * 0.1031);
+    n *= n + 33.33;
+    n *= n + n;
+    return fract(n);
+}
+// Close to cos(2 pi t): a triangle wave with its corners rounded off.
+float wave(float t) {
+    float y = abs(fract(t) - 0.5) * 4.0 - 1.0;
+    return y * (1.5 - 0.5 * y * y);
+}
+// A soft bump, 1 at 0 and gone past +-1.4: a bell without an exp.
+float bump(float g) {
+    float b = max(1.0 - 0.5 * g * g, 0.0);
+    return b * b;
+}
 
 // Fibre lines across a lock: x in -1..1 across it, `count` fibres over the whole width. Soft
-// dark lines with a random strength each, wavering a little along the lock.
-float fibres(float x, float count, float s) {
-    float f = x * count + 0.35 * sin(s * 7.0 + x * 2.0);
-    // A fibre's strength changes between lines, where the pattern is clear.
-    float strength = 0.45 + 0.55 * hash(floor(f + 0.5) + 17.0 * count);
-    float line = 0.5 + 0.5 * cos(kTau * f);
+// dark lines, each with a strength of its own (changing between lines, where the pattern is
+// clear).
+float fibres(float x, float count) {
+    float f = x * count;
+    float strength = 0.45 + 0.55 * hash(floor(f + 0.5));
+    float line = 0.5 + 0.5 * wave(f);
     return line * line * strength;
 }
 
@@ -75,7 +92,7 @@ void main() {
         float soft = 1.5 / pxPerS;
         float body = 1.0 - smoothstep(top - soft, top + soft, s);
         float side = 1.0 - smoothstep(0.56 - 1.2 / pxPerX, 0.56, abs(x));
-        float line = 0.55 + 0.45 * cos(kTau * f);
+        float line = 0.55 + 0.45 * wave(f);
         float alpha = body * side * (0.55 + 0.45 * line) * smoothstep(0.0, 0.05, s);
         vec3 col = base * (0.5 + 0.12 * line);
         fragColor = vec4(col, vColor.a * alpha) * uColor;
@@ -97,11 +114,11 @@ void main() {
         radius = amount >= kLoopsFrom ? 0.3 : 0.86 - 0.42 * amount;
         float swing = (1.0 - radius - 0.05) * smoothstep(0.0, 0.35, amount);
         float turns = 5.5 * amount;
-        float phase = kTau * turns * s;
+        float phase = turns * s;  // in turns
         float lift = smoothstep(0.0, 0.12, s);  // the root leaves the head straight
-        centre = narrow * swing * lift * sin(phase);
-        slope = narrow * swing * lift * kTau * turns * cos(phase);
-        depth = cos(phase);
+        depth = wave(phase);
+        centre = narrow * swing * lift * wave(phase - 0.25);
+        slope = narrow * swing * lift * kTau * turns * depth;
     } else {
         radius = 0.86 - 0.5 * amount;
         float swing = (1.0 - radius - 0.05) * smoothstep(0.0, 0.3, amount);
@@ -174,12 +191,9 @@ void main() {
     shade *= 1.0 - 0.16 * smoothstep(0.55, 1.0, abs(xs));
     shade *= mix(0.68, 1.0, smoothstep(-0.45, 0.35, depth));
 
-    // Fibres: a fixed number of pixels apart, blended between two counts so no seam shows
-    // where the lock narrows.
-    float wanted = log2(max(halfWidth * pxPerX / kFibrePixels, 1.0));
-    float k = floor(wanted);
-    float blend = wanted - k;
-    float fibre = mix(fibres(xs, exp2(k), s), fibres(xs, exp2(k + 1.0), s), blend);
+    // Fibres: about kFibrePixels apart across the lock's middle, drawing together as it narrows
+    // to its tip.
+    float fibre = fibres(xs, radius * pxPerX * (0.5 + 0.5 * narrow) / kFibrePixels);
     shade *= 1.0 - 0.2 * fibre;
 
     // The highlight band: where it sits along the lock follows the lock's direction against
@@ -190,7 +204,7 @@ void main() {
     float along = dot(tangent, kLight);
     float bandAt = 0.3 + 0.2 * turn + 0.08 * xs * xs;
     float bandWidth = 0.1 + 0.04 * amount;
-    float band = exp(-pow((s - bandAt) / bandWidth, 2.0));
+    float band = bump((s - bandAt) / bandWidth);
     band *= 0.45 + 0.55 * (1.0 - along * along);
     band *= (0.55 + 0.45 * litSide * xs * 0.5 + 0.25) * (1.0 - 0.6 * fibre);
     band *= frizz ? 1.0 - 0.6 * amount : 1.0;
