@@ -12,7 +12,8 @@ void HairMaterial::Register() {
 
 std::shared_ptr<engine::Material> HairMaterial::Make() {
     auto material = std::make_shared<engine::Material>("Hair");
-    material->fragmentShader = kHairFragmentShader;
+    material->fragmentShaderVariants = HairShader::Variants();
+    material->variantCount = HairShader::kVariants;
     material->blendMode = engine::BlendMode::Alpha;
     material->cullBack = false;
     return material;

@@ -1,6 +1,11 @@
 #include "content/hair/hair_shader.h"
 
+#include <array>
+#include <string>
+
 namespace content {
+
+namespace {
 
 // The ribbon's texture coordinates still name a cell of the 32 x 8 frame layout the strands
 // write (curl frames in rows 0-1, frizz in rows 2-3, stubble in a strip 1/32 tall at the
@@ -8,7 +13,7 @@ namespace content {
 // the cell from them and draws the lock there: across a = 0..1 from one edge to the other, along
 // s = 0 at the root to 1 at the tip. Sizes that must look the same on any screen (fibre spacing,
 // edge softness) are worked out in pixels from the derivatives of a and s.
-const char* const kHairFragmentShader = R"(#version 300 es
+const char* const kHairShaderBody = R"(
 precision highp float;
 in vec4 vColor;
 in vec2 vUv;
@@ -82,6 +87,7 @@ void main() {
     vec2 tangent = dS / max(length(dS), 1e-6);    // root to tip, on screen
 
     vec3 base = vColor.rgb;
+#if HAIR_STUBBLE
     if (stubble) {
         // Short dark bristles at the root, standing taller as the hair grows back.
         float grown = min(column / 10.0, 1.0);
@@ -98,6 +104,7 @@ void main() {
         fragColor = vec4(col, vColor.a * alpha) * uColor;
         return;
     }
+#endif
 
     float frame = row * 32.0 + column;
     bool frizz = frame >= 64.0;
@@ -110,16 +117,8 @@ void main() {
     // The lock's centre line swings across the ribbon: a coil for curls (with its far side
     // behind), an uneven zig-zag for frizz. Radii and swings are in units of x.
     float radius, centre, slope, depth = 1.0;
-    if (!frizz) {
-        radius = amount >= kLoopsFrom ? 0.3 : 0.86 - 0.42 * amount;
-        float swing = (1.0 - radius - 0.05) * smoothstep(0.0, 0.35, amount);
-        float turns = 5.5 * amount;
-        float phase = turns * s;  // in turns
-        float lift = smoothstep(0.0, 0.12, s);  // the root leaves the head straight
-        depth = wave(phase);
-        centre = narrow * swing * lift * wave(phase - 0.25);
-        slope = narrow * swing * lift * kTau * turns * depth;
-    } else {
+#if HAIR_FRIZZ
+    if (frizz) {
         radius = 0.86 - 0.5 * amount;
         float swing = (1.0 - radius - 0.05) * smoothstep(0.0, 0.3, amount);
         float zigs = 12.0 * amount;
@@ -131,14 +130,26 @@ void main() {
         float lift = smoothstep(0.0, 0.1, s);
         centre = narrow * swing * lift * mix(r0, r1, phase - corner);
         slope = narrow * swing * lift * (r1 - r0) * zigs;
+    } else
+#endif
+    {
+        radius = amount >= kLoopsFrom ? 0.3 : 0.86 - 0.42 * amount;
+        float swing = (1.0 - radius - 0.05) * smoothstep(0.0, 0.35, amount);
+        float turns = 5.5 * amount;
+        float phase = turns * s;  // in turns
+        float lift = smoothstep(0.0, 0.12, s);  // the root leaves the head straight
+        depth = wave(phase);
+        centre = narrow * swing * lift * wave(phase - 0.25);
+        slope = narrow * swing * lift * kTau * turns * depth;
     }
     // The ribbon narrows towards the tip; its last stretch closes to a soft rounded point.
     float tip = clamp((s - 0.72) / 0.28, 0.0, 1.0);
     float halfWidth = radius * narrow * sqrt(max(1.0 - tip * tip, 0.0));
     float radiusPx = halfWidth * pxPerX;
     float offset;  // from the middle of the strand, in pixels, square to it
-    bool loops = !frizz && amount >= kLoopsFrom;
+    bool loops = HAIR_COILS == 1 && !frizz && amount >= kLoopsFrom;
     vec2 loopNormal = vec2(0.0);
+#if HAIR_COILS
     if (loops) {
         // Tight curls: a spring seen from the side, one slanted loop per turn. Of the two loops
         // that can reach this pixel, the front half of a loop lies over the back half of the
@@ -168,10 +179,13 @@ void main() {
             }
         }
         offset = best;
-    } else {
+    } else
+#endif
+    {
         float slopePx = slope * pxPerX / pxPerS;
         offset = (x - centre) * pxPerX / sqrt(1.0 + slopePx * slopePx);
     }
+#if HAIR_FRIZZ
     if (frizz) {
         // Fuzz: the edge frays into soft little tufts a few pixels apart.
         float along = s * pxPerS / 4.0 + (offset > 0.0 ? 0.0 : 37.0);
@@ -179,6 +193,7 @@ void main() {
         float fray = mix(hash(i), hash(i + 1.0), t * t * (3.0 - 2.0 * t));
         radiusPx += amount * radiusPx * 0.35 * fray * fray;
     }
+#endif
     float edge = radiusPx - abs(offset);
     float alpha = clamp(edge / 1.25 + 0.5, 0.0, 1.0);
     alpha *= smoothstep(0.0, 0.12, s);  // the root fades into the crown
@@ -208,7 +223,7 @@ void main() {
     band *= 0.45 + 0.55 * (1.0 - along * along);
     band *= (0.55 + 0.45 * litSide * xs * 0.5 + 0.25) * (1.0 - 0.6 * fibre);
     band *= frizz ? 1.0 - 0.6 * amount : 1.0;
-    if (loops) {
+    if (HAIR_COILS == 1 && loops) {
         // Coils shine where the front of each loop faces the light.
         vec2 light = vec2(dot(kLight, across), dot(kLight, tangent));
         float facing = smoothstep(0.25, 0.95, dot(loopNormal, light) * sign(offset + 1e-4));
@@ -224,5 +239,35 @@ void main() {
     fragColor = vec4(col, vColor.a * alpha) * uColor;
 }
 )";
+
+}  // namespace
+
+namespace {
+
+// One source per set of looks: the shader leaves out the code for looks no strand shows (a
+// software rasteriser runs every branch for every pixel, taken or not).
+std::array<std::string, HairShader::kVariants> MakeSources() {
+    std::array<std::string, HairShader::kVariants> sources;
+    for (int looks = 0; looks < HairShader::kVariants; ++looks)
+        sources[std::size_t(looks)] =
+            std::string("#version 300 es\n#define HAIR_STUBBLE ") +
+            ((looks & HairShader::kStubble) ? "1" : "0") + "\n#define HAIR_COILS " +
+            ((looks & HairShader::kCoils) ? "1" : "0") + "\n#define HAIR_FRIZZ " +
+            ((looks & HairShader::kFrizz) ? "1" : "0") + "\n" + kHairShaderBody;
+    return sources;
+}
+
+}  // namespace
+
+const char* const* HairShader::Variants() {
+    static const std::array<std::string, kVariants> sources = MakeSources();
+    static const std::array<const char*, kVariants> pointers = [] {
+        std::array<const char*, kVariants> p{};
+        for (std::size_t i = 0; i < p.size(); ++i)
+            p[i] = sources[i].c_str();
+        return p;
+    }();
+    return pointers.data();
+}
 
 }  // namespace content

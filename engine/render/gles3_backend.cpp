@@ -339,8 +339,8 @@ void Gles3Backend::DrawMesh(const Mesh& mesh, const Material& material, const Ma
     if (tex && tex->width() <= 0) tex = nullptr;
     const bool counting = overdraw_ != Overdraw::Off;
     if (counting) tex = nullptr;
-    const Program* own =
-        material.fragmentShader && !counting ? CustomProgram(material.fragmentShader) : nullptr;
+    const char* ownShader = counting ? nullptr : material.ownFragmentShader();
+    const Program* own = ownShader ? CustomProgram(ownShader) : nullptr;
     const Program& p = own ? *own : counting ? counting_ : tex ? textured_ : plain_;
     if (tex || own) BindTexture(tex);
     MeshSlot& s = Upload(mesh);

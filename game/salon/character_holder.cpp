@@ -20,6 +20,7 @@
 #include "game/salon/hair.h"
 #include "game/salon/hair_cutoff.h"
 #include "game/salon/hair_info.h"
+#include "game/salon/hair_looks.h"
 #include "game/salon/interactive_tool.h"
 #include "game/salon/mesh_merger.h"
 #include "game/salon/scene_object_utils.h"
@@ -224,6 +225,8 @@ void CharacterHolder::OnChangedActiveTool(ActiveTool oldTool) {
 
 void CharacterHolder::ReloadData() {
     if (mesh_) mesh_->MarkChanged();
+    if (engine::SkinnedMeshRenderer* r = mr.Get())
+        if (r->material) HairLooks::AskOf(*r->material, hairs);
     UpdateCrown();
 }
 
