@@ -89,18 +89,15 @@ void main() {
     vec3 base = vColor.rgb;
 #if HAIR_STUBBLE
     if (stubble) {
-        // Short dark bristles at the root, standing taller as the hair grows back.
+        // A short dark dash of bristles at the root, standing taller as the hair grows back:
+        // an ellipse over the ribbon's middle with fine lines along the strand.
         float grown = min(column / 10.0, 1.0);
-        float count = max(2.0, floor(1.1 * pxPerX / kFibrePixels + 0.5));
-        float f = x * count;
-        float bristle = hash(floor(f) + 3.0);
-        float top = (5.0 + 18.0 * grown) / 32.0 * (0.65 + 0.35 * bristle);
-        float soft = 1.5 / pxPerS;
-        float body = 1.0 - smoothstep(top - soft, top + soft, s);
-        float side = 1.0 - smoothstep(0.56 - 1.2 / pxPerX, 0.56, abs(x));
-        float line = 0.55 + 0.45 * wave(f);
-        float alpha = body * side * (0.55 + 0.45 * line) * smoothstep(0.0, 0.05, s);
-        vec3 col = base * (0.5 + 0.12 * line);
+        float halfHeight = 0.22 + 0.25 * grown;
+        vec2 q = vec2(x / 0.56, (s - 0.05 - halfHeight) / halfHeight);
+        float reach = min(0.56 * pxPerX, halfHeight * pxPerS);
+        float alpha = clamp((1.0 - length(q)) * reach / 1.25 + 0.5, 0.0, 1.0);
+        float line = 0.5 + 0.5 * wave(x * 0.56 * pxPerX / 3.0);
+        vec3 col = base * (0.5 + 0.1 * line - 0.08 * q.y);
         fragColor = vec4(col, vColor.a * alpha) * uColor;
         return;
     }
