@@ -6,7 +6,7 @@
 
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
-#include "game/salon/shared_game_state.h"
+#include "game/common/shared_game_state.h"
 
 namespace game {
 
