@@ -120,7 +120,19 @@ float CustomLineRenderer::TaperAt(int point, int pointCount, int frame) {
     const float t = pointCount > 1 ? float(point) / float(pointCount - 1) : 0.0f;
     const float e = std::clamp((t - 0.5f) / 0.5f, 0.0f, 1.0f);
     const bool coil = frame >= kFirstCoilFrame && frame < 64;
-    return 1.0f - (1.0f - (coil ? kCoilTipWidth : kTipWidth)) * e * e * (3.0f - 2.0f * e);
+    return ReachOf(frame) *
+           (1.0f - (1.0f - (coil ? kCoilTipWidth : kTipWidth)) * e * e * (3.0f - 2.0f * e));
+}
+
+float CustomLineRenderer::ReachOf(int frame) {
+    // A straight or wavy lock: its radius and swing as the shader draws them, and room for the
+    // soft edge. Coils and frizz use the whole width.
+    if (frame < 0 || frame >= kFirstCoilFrame) return 1.0f;
+    const float amount = float(frame) / 63.0f;
+    const float radius = 0.86f - 0.42f * amount;
+    const float k = std::clamp(amount / 0.35f, 0.0f, 1.0f);
+    const float swing = (1.0f - radius - 0.05f) * k * k * (3.0f - 2.0f * k);
+    return std::min(1.0f, radius + swing + 0.08f);
 }
 
 void CustomLineRenderer::updateCurls() {

@@ -62,7 +62,10 @@ public:
     static constexpr float kTipWidth = 0.3f;
     static constexpr float kCoilTipWidth = 0.75f;
     static constexpr int kFirstCoilFrame = 35;
+    // Also narrowed to the share of the width the frame's lock draws in (ReachOf): a software
+    // rasteriser pays for every pixel a ribbon covers, drawn or not.
     static float TaperAt(int point, int pointCount, int frame);
+    static float ReachOf(int frame);
 
     // After merging: write into `merged` (whose arrays the holder shares) from vertex
     // `offset` on. The holder pushes the arrays with merged->MarkChanged().

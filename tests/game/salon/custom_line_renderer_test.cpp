@@ -78,9 +78,13 @@ TEST_F(CustomLineRendererTest, FramesPickTheirAtlasCell) {
         const float left = float(c.column) / 32.0f, right = float(c.column + 1) / 32.0f;
         const float bottom = 1.0f - 0.125f * float(c.row + 1);
         const auto& uv = line->uv();
-        // The minus-side vertex takes the right edge unless flipped.
-        EXPECT_FLOAT_EQ(uv[0].x, right);
-        EXPECT_FLOAT_EQ(uv[1].x, left);
+        // The minus-side vertex takes the right side unless flipped, both within the cell and
+        // even about its middle (a straight lock's ribbon keeps only the room it draws in).
+        EXPECT_GT(uv[0].x, uv[1].x);
+        EXPECT_LE(uv[0].x, right);
+        EXPECT_GE(uv[1].x, left);
+        EXPECT_GT(uv[0].x - uv[1].x, 0.85f * (right - left));
+        EXPECT_NEAR(uv[0].x + uv[1].x, left + right, 1e-6f);
         EXPECT_FLOAT_EQ(uv[0].y, bottom);  // root at the bottom of the cell
         EXPECT_FLOAT_EQ(uv[1].y, bottom);
         EXPECT_NEAR(uv[34].y, bottom + 0.125f, 1e-6f);  // tip at its top
@@ -207,8 +211,14 @@ TEST_F(CustomLineRendererTest, ALockNarrowsTowardsItsTipAndItsTextureWithIt) {
                 return glm::distance(line->vertices()[std::size_t(2 * k)],
                                      line->vertices()[std::size_t(2 * k + 1)]);
             };
-            EXPECT_NEAR(rung(0), 2.0f * line->width, 1e-5f);
-            EXPECT_NEAR(rung(n / 2 - 1), 2.0f * line->width, 1e-5f);
+            // A straight lock's ribbon keeps only the room it draws in; frizz the whole width.
+            if (frame == 6) {
+                EXPECT_GT(rung(0), 1.8f * line->width);
+                EXPECT_LT(rung(0), 1.95f * line->width);
+            } else {
+                EXPECT_NEAR(rung(0), 2.0f * line->width, 1e-5f);
+            }
+            EXPECT_NEAR(rung(n / 2 - 1), rung(0), 1e-5f);
             EXPECT_LT(rung(n - 1), 0.5f * rung(n / 2));
             EXPECT_LT(rung(n - 1), rung(n - 2));
             const float middle = (float(frame % 32) + 0.5f) / 32.0f;
