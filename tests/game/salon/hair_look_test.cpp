@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "content/hair/hair_material.h"
-#include "engine/render/gl_fixture.h"
 #include "engine/render/graphics.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/resources/resources.h"
@@ -15,6 +14,7 @@
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
 #include "game/salon/mesh_merger.h"
+#include "tests/support/gl_fixture.h"
 
 namespace {
 
