@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "content/hair/hair_atlas.h"
 #include "content/scenes/first_scene.h"
 #include "content/scenes/loader_scene.h"
 #include "content/scenes/salon_scene.h"
@@ -25,9 +24,6 @@
 namespace app {
 
 bool SetUpGame(const Options& options, const engine::DisplayOptions& display) {
-    // The build drew the atlas and made the sounds; only a tree without them draws the atlas,
-    // on a worker thread while the window and GL open.
-    content::HairAtlas::PrepareInBackground();
     if (engine::EngineSystemsInstalled()) {
         // A bench's harness hooked the systems in with the null device: the game plays sound.
         engine::AudioSystem::SetBackend(engine::OpenALAudioBackend::Open());

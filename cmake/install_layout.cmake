@@ -2,7 +2,7 @@
 # the tests find their data the way the installed game does (beside the executable):
 #   bin/tress
 #   share/tress/                    data files (haircuts, localisation), fonts/ with licences,
-#                                   Sounds/ and Textures/hair_atlas.png (made by the build)
+#                                   Sounds/ (made by the build)
 #   share/applications/tress.desktop   Exec names the installed game by its full path
 #   share/icons/hicolor/<N>x<N>/apps/tress.png
 #   share/man/man6/tress.6.gz           written from tress --help by help2man
@@ -55,20 +55,9 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E touch "${CMAKE_BINARY_DIR}/share-sounds.stamp"
   DEPENDS make_sounds "${CMAKE_BINARY_DIR}/share-tress.stamp"
   COMMENT "Making the sounds")
-# And the hair atlas, drawn by code as well.
-add_executable(make_hair_atlas tools/make_hair_atlas.cpp)
-target_link_libraries(make_hair_atlas PRIVATE content)
-tress_warnings(make_hair_atlas)
-add_custom_command(
-  OUTPUT "${CMAKE_BINARY_DIR}/share-hair-atlas.stamp"
-  COMMAND make_hair_atlas "${TRESS_STAGE}/tress"
-  COMMAND ${CMAKE_COMMAND} -E touch "${CMAKE_BINARY_DIR}/share-hair-atlas.stamp"
-  DEPENDS make_hair_atlas "${CMAKE_BINARY_DIR}/share-tress.stamp"
-  COMMENT "Drawing the hair atlas")
 add_custom_target(tress_share ALL DEPENDS "${CMAKE_BINARY_DIR}/share-tress.stamp"
                                           "${CMAKE_BINARY_DIR}/share-icons.stamp"
-                                          "${CMAKE_BINARY_DIR}/share-sounds.stamp"
-                                          "${CMAKE_BINARY_DIR}/share-hair-atlas.stamp")
+                                          "${CMAKE_BINARY_DIR}/share-sounds.stamp")
 add_dependencies(tress tress_share)
 
 # The manual page is the --help text, with the files and environment of app/tress.h2m.

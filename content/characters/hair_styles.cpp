@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "content/art/palette.h"
+#include "content/art/shape_attach.h"
 #include "content/characters/part_util.h"
 #include "content/characters/strand_fan.h"
+#include "content/hair/hair_material.h"
 
 namespace content {
 
@@ -23,8 +25,6 @@ constexpr float kScalpZ = 0.075f;  // over the brows and glasses
 // Front strands start under the scalp: their flat root ends hide beneath it and the hair seems
 // to grow out from the hairline. Their tips lean towards the viewer, over everything on the face.
 constexpr float kUnderScalpZ = 0.07f;
-// The scalp's combed lines stay within this share of the cap's radii.
-constexpr float kCombLineReach = 0.93f;
 
 Fill HairFill(Color32 hair) {
     return Fill(pal::Lighten(hair, 0.12f), pal::Darken(hair, 0.06f));
@@ -59,53 +59,56 @@ Color32 ScalpColor(Color32 hair, const CharacterLook& look) {
     return pal::Mix(pal::Darken(hair, 0.22f), look.skin, 0.22f);
 }
 
-// "hair_scalp": the crown above the hairline, in scalp colour, over the roots of the front
-// strands. It stays when the strands replace the placeholder shapes, so gaps between strands
-// show scalp, not bare forehead. The hairline arches from the temples (templeY) up to middleY at
-// the centre.
+// "hair_scalp": the crown above the hairline, over the head's skin and under every strand. It
+// is part of the hair: the salon colours it from the strands rooted under it, and these colours
+// only shade it (a lighter sheen across the top, a little darker towards the hairline). Its edges
+// fade out, at the hairline into the forehead and at the top into the hair behind, so no cap
+// edge shows and the strands seem to grow out of it. The hairline arches from the temples
+// (templeY) up to middleY at the centre; `parting` is where the sheen is brightest.
 void AddScalp(Transform* head, const CharacterLook& look, Color32 hair, float templeY,
               float middleY, float parting) {
     // A little past the face's outline, so the skin's rim does not show as a band at the crown.
     const Vector2 r = look.faceRadii + Vector2(0.035f);
-    const float from = engine::Degrees(std::asin(std::clamp(templeY / r.y, -1.0f, 1.0f)));
-    auto outline = ShapeBuilder::EllipseOutline({0, 0}, r, from, 180.0f - from, 28);
-    const Vector2 left = outline.back(), right = outline.front();
-    for (int i = 1; i < 12; ++i) {  // back along the hairline, left to right
-        const float t = float(i) / 12.0f;
-        const float x = left.x + (right.x - left.x) * t;
-        const float arch = 1.0f - (2.0f * t - 1.0f) * (2.0f * t - 1.0f);
-        outline.push_back({x, templeY + (middleY - templeY) * std::sqrt(arch)});
-    }
-    ShapeBuilder b;
+    const float templeX = r.x * std::sqrt(std::max(0.0f, 1.0f - (templeY / r.y) * (templeY / r.y)));
+    constexpr int kColumns = 24;
+    // Rows from the hairline up: a faded band below it, then the crown, then a faded rim.
+    constexpr float kRows[] = {-0.035f, 0.04f, 0.35f, 0.65f, 0.9f, 1.0f};
+    constexpr float kFeather = 0.025f;
     const Color32 scalp = ScalpColor(hair, look);
-    b.Polygon(outline, Fill(pal::Lighten(pal::Mix(scalp, hair, 0.5f), 0.08f), scalp), 0.0f);
-    // A few combed lines from the parting out to the hairline, so the cap reads as hair.
-    auto hairlineY = [&](float x) {
-        const float t = std::clamp((x - left.x) / (right.x - left.x), 0.0f, 1.0f);
-        return templeY +
-               (middleY - templeY) * std::sqrt(1.0f - (2.0f * t - 1.0f) * (2.0f * t - 1.0f));
-    };
-    const Color32 line = pal::Darken(scalp, 0.18f);
-    for (int k = -3; k <= 3; ++k) {
-        if (k == 0) continue;
-        const float side = k < 0 ? -1.0f : 1.0f;
-        const Vector2 from0{parting + 0.04f * float(k), r.y * 0.9f};
-        const float endX = side * r.x * (0.2f + 0.24f * float(std::abs(k)));
-        const Vector2 to{endX, hairlineY(endX) + 0.05f};
-        const Vector2 bulge{endX * 0.9f + 0.1f * side, from0.y - 0.02f};
-        std::vector<Vector2> points;
-        for (int i = 0; i <= 8; ++i) {
-            const float t = float(i) / 8.0f;
-            Vector2 q = from0 * (1 - t) * (1 - t) + bulge * 2.0f * t * (1 - t) + to * t * t;
-            // The outer lines bow past the cap's edge; kept on the cap, they do not show as
-            // wires over the crown when the back hair hangs low (wet, or cut short).
-            const float out = glm::length(q / r) / kCombLineReach;
-            if (out > 1.0f) q /= out;
-            points.push_back(q);
+    auto mesh = std::make_shared<engine::Mesh>();
+    for (int c = 0; c <= kColumns; ++c) {
+        const float t = float(c) / float(kColumns);
+        const float x = -templeX + 2.0f * templeX * t;
+        const float top = r.y * std::sqrt(std::max(0.0f, 1.0f - (x / r.x) * (x / r.x)));
+        const float hairline =
+            templeY +
+            (middleY - templeY) * std::sqrt(std::max(0.0f, 1.0f - (2 * t - 1) * (2 * t - 1)));
+        for (std::size_t k = 0; k < std::size(kRows); ++k) {
+            const float q = kRows[k];
+            Vector2 p{x, q < 0 ? hairline + q : hairline + (top - hairline) * q};
+            if (k + 1 == std::size(kRows)) p += glm::normalize(p) * kFeather;  // the soft rim
+            const bool faded = k == 0 || k + 1 == std::size(kRows);
+            // The sheen: lightest across the top near the parting.
+            const float up = std::clamp(q, 0.0f, 1.0f);
+            const float sheen = std::exp(-((up - 0.62f) / 0.25f) * ((up - 0.62f) / 0.25f)) *
+                                std::exp(-(x - parting) * (x - parting) * 2.0f);
+            Color32 col =
+                pal::Mix(pal::Darken(scalp, 0.1f * (1.0f - up)), pal::Lighten(scalp, 0.1f), sheen);
+            col.a = faded ? 0 : 255;
+            mesh->vertices.push_back({p.x, p.y, 0.0f});
+            mesh->colors32.push_back(col);
         }
-        b.Stroke(points, 0.018f, line, 0.002f);
     }
-    MakeShapePart("hair_scalp", head, {0, 0, kScalpZ}, b);
+    const std::uint32_t rows = std::uint32_t(std::size(kRows));
+    for (std::uint32_t c = 0; c < std::uint32_t(kColumns); ++c)
+        for (std::uint32_t k = 0; k + 1 < rows; ++k) {
+            const std::uint32_t a = c * rows + k, b = a + rows;
+            mesh->triangles.insert(mesh->triangles.end(), {a, b, a + 1, a + 1, b, b + 1});
+        }
+    mesh->name = "hair_scalp";
+    mesh->MarkChanged();
+    auto* crown = MakePart("hair_scalp", head, {0, 0, kScalpZ});
+    AttachShape(crown, mesh, HairMaterial::MakeCrown());
 }
 
 StrandFan Fan(const char* prefix, Color32 hair, Vector2 center, Vector2 radii, float from, float to,

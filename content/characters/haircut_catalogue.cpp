@@ -86,7 +86,7 @@ std::vector<HaircutDesign> MakeCatalogue() {
           S("hair_front", black).Length(0.5f, 0.6f, 0.5f).Lay(0.25f, 1.0f, 0.5f).Jitter(12),
           S("hair_cowlick", black).Length(0.45f, 0.45f, 0.45f).Bend(40).Curl(0.3f)}});
 
-    // A round ginger puff of curls with a row of little ones along the hairline.
+    // A round ginger afro of tight coils, with a row of little ones along the hairline.
     all.push_back({"zara1",
                    "Zara",
                    0.0f,
@@ -96,12 +96,12 @@ std::vector<HaircutDesign> MakeCatalogue() {
                         .Bend(-22)
                         .Wave(0.04f)
                         .Jitter(10)
-                        .Curl(0.85f),
+                        .Curl(0.96f),
                     S("hair_front", ginger)
                         .Length(0.38f, 0.5f, 0.38f)
                         .Lay(0.4f, 1.0f, 0.4f)
                         .Jitter(10)
-                        .Curl(0.75f)}});
+                        .Curl(0.9f)}});
 
     // Grandpa: fluffy grey tufts over the ears, a trimmed beard and a turned-up moustache.
     all.push_back(

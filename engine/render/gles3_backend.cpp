@@ -171,9 +171,25 @@ Gles3Backend::~Gles3Backend() {
     for (void* fence : frameFences_)
         if (fence) glDeleteSync(static_cast<GLsync>(fence));
     if (white_) glDeleteTextures(1, &white_);
+    for (auto& c : custom_)
+        if (c.program.id) glDeleteProgram(c.program.id);
     if (textured_.id) glDeleteProgram(textured_.id);
     if (plain_.id) glDeleteProgram(plain_.id);
     if (counting_.id) glDeleteProgram(counting_.id);
+}
+
+const Gles3Backend::Program* Gles3Backend::CustomProgram(const char* fragmentSource) {
+    for (const CustomSlot& c : custom_)
+        if (c.source == fragmentSource) return c.program.id ? &c.program : nullptr;
+    CustomSlot& slot = custom_.emplace_back();
+    slot.source = fragmentSource;
+    if (!BuildProgram(slot.program, fragmentSource)) {
+        if (slot.program.id) glDeleteProgram(slot.program.id);
+        slot.program = Program();
+        Log::Error("[render] a material's own shader does not build; it draws unshaded");
+        return nullptr;
+    }
+    return &slot.program;
 }
 
 void Gles3Backend::SetTarget(RenderTexture* target, int, int) {
@@ -323,8 +339,10 @@ void Gles3Backend::DrawMesh(const Mesh& mesh, const Material& material, const Ma
     if (tex && tex->width() <= 0) tex = nullptr;
     const bool counting = overdraw_ != Overdraw::Off;
     if (counting) tex = nullptr;
-    const Program& p = counting ? counting_ : tex ? textured_ : plain_;
-    if (tex) BindTexture(tex);
+    const char* ownShader = counting ? nullptr : material.ownFragmentShader();
+    const Program* own = ownShader ? CustomProgram(ownShader) : nullptr;
+    const Program& p = own ? *own : counting ? counting_ : tex ? textured_ : plain_;
+    if (tex || own) BindTexture(tex);
     MeshSlot& s = Upload(mesh);
     glUseProgram(p.id);
     glUniformMatrix4fv(p.mvp, 1, GL_FALSE, glm::value_ptr(mvp));

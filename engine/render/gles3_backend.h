@@ -65,7 +65,16 @@ private:
     unsigned TextureFor(const Texture2D& texture);
     unsigned FramebufferFor(RenderTexture& texture);
 
+    // The program of a material's own fragment shader, built at its first draw; null when it
+    // does not build (logged once; such materials draw with the built-in shader).
+    const Program* CustomProgram(const char* fragmentSource);
+
     Program textured_, plain_, counting_;
+    struct CustomSlot {
+        const char* source = nullptr;
+        Program program;  // id 0: did not build
+    };
+    std::vector<CustomSlot> custom_;
     Overdraw overdraw_ = Overdraw::Off;
     unsigned white_ = 0;
     std::vector<MeshSlot> meshes_;  // slot id - 1

@@ -27,6 +27,21 @@ public:
     bool cullBack = true;   // false for ribbons whose quads mix windings
     bool depthTest = true;  // false draws over everything already drawn
     int renderQueue = 0;    // within its blend group, lower draws first
+    // A fragment shader of the material's own (GLSL ES 3.00, static storage: the backend keeps
+    // one program per source). It gets the same inputs as the built-in one (vColor, vUv,
+    // uColor, uTexture); none = vertex colour x texture x colour.
+    const char* fragmentShader = nullptr;
+    // Or one such shader per variant (fragmentShaderVariants[variant], variantCount of them),
+    // for a material whose drawing comes in versions that leave out work (static storage).
+    const char* const* fragmentShaderVariants = nullptr;
+    int variantCount = 0;
+    int variant = 0;
+    // The fragment shader this material draws with now, or null for the built-in one.
+    const char* ownFragmentShader() const {
+        if (fragmentShaderVariants && variant >= 0 && variant < variantCount)
+            return fragmentShaderVariants[variant];
+        return fragmentShader;
+    }
 
     void SetFloat(std::string_view property, float value);
     float GetFloat(std::string_view property, float fallback = 0.0f) const;

@@ -20,6 +20,7 @@
 #include "game/salon/hair.h"
 #include "game/salon/hair_cutoff.h"
 #include "game/salon/hair_info.h"
+#include "game/salon/hair_looks.h"
 #include "game/salon/interactive_tool.h"
 #include "game/salon/mesh_merger.h"
 #include "game/salon/tool_sounds.h"
@@ -202,7 +203,6 @@ void CharacterHolder::HandleInput(int currentFinger) {
         if (ToolImplementation* op = toolImplementation(tool))
             op->Action(m, *lastMousePosition, dt);
     }
-    UpdateScalpWetness();
     ReloadData();
     lastMousePosition = m;
 }
@@ -226,44 +226,20 @@ void CharacterHolder::OnChangedActiveTool(ActiveTool oldTool) {
 
 void CharacterHolder::ReloadData() {
     if (mesh_) mesh_->MarkChanged();
+    if (engine::SkinnedMeshRenderer* r = mr.Get())
+        if (r->material) HairLooks::AskOf(*r->material, hairs);
+    UpdateCrown();
 }
 
 void CharacterHolder::FindScalp() {
-    scalp_.reset();
-    scalpColors_.clear();
-    scalpWet_ = 0.0f;
+    crown_.Clear();
     Transform* t = SceneObjectUtils::findChildNamed("hair_scalp", character->transform());
-    auto* filter = t ? t->gameObject()->GetComponent<engine::MeshFilter>() : nullptr;
-    if (!filter || !filter->mesh) return;
-    // A copy of its own: the template's mesh may be shared with the next customer's.
-    filter->mesh = std::make_shared<engine::Mesh>(*filter->mesh);
-    scalp_ = filter->mesh;
-    scalpColors_ = scalp_->colors32;
+    if (auto* filter = t ? t->gameObject()->GetComponent<engine::MeshFilter>() : nullptr)
+        crown_.Bind(*filter, hairs);
 }
 
-void CharacterHolder::UpdateScalpWetness() {
-    if (!scalp_) return;
-    float sum = 0.0f;
-    int count = 0;
-    for (auto& ref : hairs) {
-        const Hair* h = ref.Get();
-        if (!h || h->isShaved || h->isBeard || h->isMustache) continue;
-        sum += engine::Clamp(h->wetFactor, 0.0f, 0.4f);
-        ++count;
-    }
-    const float wet = count > 0 ? sum / float(count) : 0.0f;
-    // A change too small to show in a colour byte is not worth a mesh upload; dry is exact.
-    if (std::abs(wet - scalpWet_) < 0.5f / 255.0f && (wet > 0.0f || scalpWet_ == 0.0f)) return;
-    scalpWet_ = wet;
-    constexpr engine::Color32 kBlack{0, 0, 0, 255};
-    auto& colors = scalp_->colors32;
-    for (std::size_t i = 0; i < colors.size() && i < scalpColors_.size(); ++i) {
-        const engine::Color32 own = scalpColors_[i];
-        engine::Color32 c = engine::Color32::Lerp(own, kBlack, wet);
-        c.a = own.a;
-        colors[i] = c;
-    }
-    scalp_->MarkChanged();
+void CharacterHolder::UpdateCrown() {
+    crown_.Update(hairs);
 }
 
 std::array<Vector3, 4> CharacterHolder::getCornersForObject(GameObject* g) {

@@ -16,6 +16,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "game/common/shared_game_state.h"
+#include "game/salon/hair_crown.h"
 #include "game/salon/tool_implementation.h"
 
 namespace engine {
@@ -54,12 +55,10 @@ public:
     void OnChangedActiveTool(ActiveTool oldTool);
     // Pushes vertices, uv and colours to the merged mesh.
     void ReloadData();
-    // The crown the strands grow from (a template's "hair_scalp" shape, when it has one) darkens
-    // like a strand: towards black by the mean wetFactor of the head's unshaved strands (not
-    // beard or moustache). Its own colours come back as they dry. Called after every tool frame.
-    void UpdateScalpWetness();
-    // The darkening last given to the crown, 0..0.4 (0 without a crown).
-    float scalpWetness() const { return scalpWet_; }
+    // The crown the strands grow from (a template's "hair_scalp" shape, when it has one) takes
+    // the look of the strands rooted under it (HairCrown). ReloadData calls it.
+    void UpdateCrown();
+    const HairCrown& crown() const { return crown_; }
     // The corners of g's box collider in g's own plane, in world space: top-left, top-right,
     // bottom-left, bottom-right.
     static std::array<engine::Vector3, 4> getCornersForObject(engine::GameObject* g);
@@ -106,16 +105,12 @@ protected:
 private:
     // One skinned mesh for every strand in hairShafts, each strand's object its bone.
     void MergeStrands();
-    // Remembers the template's crown, if it has one, with a mesh of the holder's own.
+    // Binds the template's crown, if it has one, to the strands rooted under it.
     void FindScalp();
     void Subscribe();
     void Unsubscribe();
 
-    // The crown's mesh (the holder's own copy, so the template's stays dry) and its colours as
-    // the template made them.
-    std::shared_ptr<engine::Mesh> scalp_;
-    std::vector<engine::Color32> scalpColors_;
-    float scalpWet_ = 0.0f;
+    HairCrown crown_;
 
     std::shared_ptr<engine::Mesh> mesh_;
     engine::SubscriptionId toolChanged_ = 0;

@@ -7,7 +7,6 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "game/common/shared_game_state.h"
-#include "game/salon/ribbon_fit.h"
 
 namespace game {
 
@@ -115,6 +114,27 @@ void CustomLineRenderer::SetAcross(int point, Vector2 across, bool& moved) {
     at = across;
 }
 
+float CustomLineRenderer::TaperAt(int point, int pointCount, int frame) {
+    // Full width over the first half, then narrowing smoothly to the tip's width at the last
+    // point; the shader rounds the rest off into a soft point. It narrows the same way.
+    const float t = pointCount > 1 ? float(point) / float(pointCount - 1) : 0.0f;
+    const float e = std::clamp((t - 0.5f) / 0.5f, 0.0f, 1.0f);
+    const bool coil = frame >= kFirstCoilFrame && frame < 64;
+    return ReachOf(frame) *
+           (1.0f - (1.0f - (coil ? kCoilTipWidth : kTipWidth)) * e * e * (3.0f - 2.0f * e));
+}
+
+float CustomLineRenderer::ReachOf(int frame) {
+    // A straight or wavy lock: its radius and swing as the shader draws them, and room for the
+    // soft edge. Coils and frizz use the whole width.
+    if (frame < 0 || frame >= kFirstCoilFrame) return 1.0f;
+    const float amount = float(frame) / 63.0f;
+    const float radius = 0.86f - 0.42f * amount;
+    const float k = std::clamp(amount / 0.35f, 0.0f, 1.0f);
+    const float swing = (1.0f - radius - 0.05f) * k * k * (3.0f - 2.0f * k);
+    return std::min(1.0f, radius + swing + 0.08f);
+}
+
 void CustomLineRenderer::updateCurls() {
     const int column = index % 32;
     const int row = (index / 32) % 8;
@@ -122,24 +142,19 @@ void CustomLineRenderer::updateCurls() {
     // Rows count from the top; the root sits at the bottom of its cell.
     const float bottom = 1.0f - kCellHeight - kCellHeight * float(row);
     Vector2* out = uv().data() + indexOffset;
-    const RibbonFit& fit = RibbonFit::Shared();
     bool moved = false;
     for (int i = 0; i < vertexCount; ++i) {
         const float v = bottom + textureDy * float(i);
-        // Texture u runs from the cell's left edge on the plus side to its right edge on the
-        // minus side (the other way round when flipped); a fitted vertex sits where its u was.
-        const RibbonExtent e = fit.At(index, i, vertexCount);
-        const float uLeft = left + e.left * kCellWidth, uRight = left + e.right * kCellWidth;
-        const float plusOfLeft = 1.0f - 2.0f * e.left, plusOfRight = 1.0f - 2.0f * e.right;
-        if (flipped) {
-            out[2 * i] = Vector2(uLeft, v);
-            out[2 * i + 1] = Vector2(uRight, v);
-            SetAcross(i, Vector2(-plusOfLeft, -plusOfRight), moved);
-        } else {
-            out[2 * i] = Vector2(uRight, v);
-            out[2 * i + 1] = Vector2(uLeft, v);
-            SetAcross(i, Vector2(plusOfRight, plusOfLeft), moved);
-        }
+        // Towards the tip the ribbon narrows, and its texture coordinates with it, so they stay
+        // an even ramp across the ribbon (a narrowed quad with full-cell coordinates would bend
+        // every line the shader draws along the strand at its diagonal).
+        const float taper = TaperAt(i, vertexCount, index);
+        const float half = 0.5f * kCellWidth * taper, middle = left + 0.5f * kCellWidth;
+        // The cell's right side on the minus side, its left side on the plus side (the other
+        // way round when flipped).
+        out[2 * i] = Vector2(flipped ? middle - half : middle + half, v);
+        out[2 * i + 1] = Vector2(flipped ? middle + half : middle - half, v);
+        SetAcross(i, Vector2(-taper, taper), moved);
     }
     if (moved) UpdateMesh();
 }

@@ -1,9 +1,10 @@
 #pragma once
 // CustomLineRenderer: the flat ribbon of one strand. Two vertices per drawn point, one either side
-// of the strand, one colour per point, and texture coordinates that pick a cell of the hair atlas
-// (a curl, frizz or stubble frame). It starts with a small mesh of its own; once the character's
-// strands are merged it writes into its slice of the merged mesh, starting at indexOffset, and
-// leaves it to the holder to tell the mesh when to upload.
+// of the strand, one colour per point, and texture coordinates that pick a cell of the strands'
+// frame layout (a curl, frizz or stubble frame), which the strand shader draws as a lock. It starts
+// with a small mesh of its own; once the character's strands are merged it writes into its slice of
+// the merged mesh, starting at indexOffset, and leaves it to the holder to tell the mesh when to
+// upload.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -22,8 +23,8 @@ struct CustomLineVertex {
 
 class CustomLineRenderer : public engine::Component {
 public:
-    // The atlas is 32 x 8 cells; frames 0..63 curl, 64..127 frizz; stubble in a strip 1/32 tall
-    // along the bottom.
+    // The frame layout is 32 x 8 cells; frames 0..63 curl, 64..127 frizz; stubble in a strip 1/32
+    // tall along the bottom.
     static constexpr float kCellWidth = 1.0f / 32.0f;
     static constexpr float kCellHeight = 1.0f / 8.0f;
     static constexpr int kFrameCount = 128;
@@ -48,13 +49,23 @@ public:
                   int lastIndex);
     // Recomputes this strand's vertex positions from its points. Allocation-free.
     void UpdateMesh();
-    // Texture coordinates for curl/frizz frame `index`, each point's pair narrowed to the part of
-    // the cell the frame draws in (RibbonFit); when that changes the vertices follow at once, so
-    // every texel stays where it was on screen. Allocation-free.
+    // Texture coordinates for curl/frizz frame `index`; the ribbon narrows towards its tip
+    // (TaperAt), and when it was not narrowed yet the vertices follow at once. Allocation-free.
     void updateCurls();
     // Texture coordinates for a stubble frame, or the transparent texel when isInvisible. Both
-    // span the whole cell. Allocation-free.
+    // keep the full width: stubble stands at the root. Allocation-free.
     void SetShavedFrame(int frame);
+
+    // How wide a lock is drawn at point `point` of `pointCount`, as a share of `width`: whole
+    // over the first half, narrowing to kTipWidth at the tip (kCoilTipWidth for the tight curl
+    // frames, kFirstCoilFrame..63, which the shader draws as coils that keep their size).
+    static constexpr float kTipWidth = 0.3f;
+    static constexpr float kCoilTipWidth = 0.75f;
+    static constexpr int kFirstCoilFrame = 35;
+    // Also narrowed to the share of the width the frame's lock draws in (ReachOf): a software
+    // rasteriser pays for every pixel a ribbon covers, drawn or not.
+    static float TaperAt(int point, int pointCount, int frame);
+    static float ReachOf(int frame);
 
     // After merging: write into `merged` (whose arrays the holder shares) from vertex
     // `offset` on. The holder pushes the arrays with merged->MarkChanged().
@@ -80,7 +91,7 @@ public:
     int vertexCount = 0;       // n, numberOfPointsPerHair when made
     bool isInvisible = false;  // shaved off completely: samples the transparent texel
     // Per point, where vertices 2k and 2k+1 sit across the ribbon, in half-widths from the point:
-    // (-1, +1) spans the whole cell; a fitted frame moves them in to match its texture coordinates.
+    // (-1, +1) is the whole width; a lock's tip narrows it.
     std::vector<engine::Vector2> m_Across;
 
 protected:

@@ -2,7 +2,7 @@
 // Hair: one simulated strand of hair, beard or moustache. Four control points in the strand
 // object's local 2D frame (x across, y along the strand at rest, z towards the viewer) carry a
 // Lagrange curve that is sampled into the strand's ribbon (CustomLineRenderer) with a colour
-// gradient and an atlas frame picked by the curl and frizz factors. A strand never updates
+// gradient and a frame picked by the curl and frizz factors. A strand never updates
 // itself: the character holder disables the component after setup and calls it from outside.
 #include <array>
 #include <cstdint>
@@ -33,7 +33,7 @@ public:
     virtual void InitialCalculations();
     // Samples the curve into the ribbon and rebuilds its vertices. Allocation-free.
     virtual void UpdatePositions();
-    // Picks the ribbon's atlas frame from the curl, frizz and shave state.
+    // Picks the ribbon's frame from the curl, frizz and shave state.
     virtual void updateCurlFactor();
     // The gradient again, darkened towards black by wetFactor (clamped to 0..0.4 first).
     virtual void UpdateColors();

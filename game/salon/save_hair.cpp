@@ -23,7 +23,7 @@ namespace game {
 
 namespace {
 
-constexpr float kMaxStoredFactor = 0.96f;  // the atlas's last frames are kept for tools
+constexpr float kMaxStoredFactor = 0.96f;  // the last frames are kept for tools
 constexpr int kButtonWidth = 100, kButtonHeight = 30;
 
 // A rounded, deep blue face with a darker rim: white text on it reads on the pale salon wall.

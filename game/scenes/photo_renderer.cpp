@@ -81,7 +81,7 @@ void PhotoRenderer::renderAllCharacters() {
     renderCharacterSequence = {};
     if (HasFinishedRenderingCharacters()) {
         // Once, after the last portrait: each character's meshes went with it already, and the
-        // hair atlas the five share is made once instead of five times.
+        // hair material the five share is made once instead of five times.
         if (!characterPhotos.empty()) engine::Resources::UnloadUnusedAssets();
         if (engine::GameObject* plane = engine::GameObject::Find(kCoverPlane))
             plane->SetActive(false);

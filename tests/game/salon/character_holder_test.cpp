@@ -317,18 +317,25 @@ TEST(CharacterHolderTest, CornersFollowTheBoxInItsOwnPlane) {
     EXPECT_NEAR(g->transform()->eulerAngles().z, 90.0f, 1e-3f);  // rotation restored
 }
 
-// The crown the strands grow from ("hair_scalp") darkens as they do: towards black by the mean
-// wetness of the head's unshaved strands (beard and shaved strands do not count, wetness counts
-// up to 0.4), keeps its alpha, and shows its own colours again once dry. The template's mesh
-// stays dry for the next customer.
-TEST(CharacterHolderTest, TheCrownDarkensWithTheMeanWetnessOfTheHeadStrands) {
+// The crown ("hair_scalp") is part of the hair: each of its vertices shows the strands rooted
+// near it — their paint and wetness, lather while foamed, a faint stubble shadow once shaved,
+// nothing after the razor, and the hair again when it grows back — shaded by the template's
+// own colours. A vertex far from every root keeps the template's colour, the beard colours
+// nothing, and the template's mesh is left as it was for the next customer.
+TEST(CharacterHolderTest, TheCrownTakesTheLookOfTheStrandsRootedUnderIt) {
     engine::HeadlessHarness harness;
     SharedGameState::ResetForTests();
     salon_test::MakeCamera();
     salon_test::Template character = salon_test::MakeTemplate(4, 1, 0);
+    // Two strands on the left of the crown, two on the right; the beard right under the left.
+    for (int i = 0; i < 4; ++i)
+        character.strands[std::size_t(i)]->transform()->SetLocalPosition(
+            {i < 2 ? -0.5f : 0.5f, 0.4f, 0.0f});
+    character.strands[4]->transform()->SetLocalPosition({-0.5f, 0.35f, 0.0f});
+    const engine::Color32 designed{180, 120, 90, 200};
     auto own = std::make_shared<engine::Mesh>();
-    own->vertices.assign(2, Vector3(0.0f));
-    own->colors32 = {{200, 150, 100, 255}, {100, 50, 250, 128}};
+    own->vertices = {{-0.5f, 0.4f, 0.0f}, {0.5f, 0.4f, 0.0f}, {3.0f, 3.0f, 0.0f}};
+    own->colors32.assign(3, designed);
     auto* filter = GameObject::Create("hair_scalp", character.head->transform())
                        ->AddComponent<engine::MeshFilter>();
     filter->mesh = own;
@@ -336,39 +343,51 @@ TEST(CharacterHolderTest, TheCrownDarkensWithTheMeanWetnessOfTheHeadStrands) {
     holder->character = character.root;
     holder->SetupHair();
     ASSERT_EQ(holder->hairCount, 5);
-    ASSERT_TRUE(holder->hairs[4]->isBeard);
     ASSERT_NE(filter->mesh, own);
 
+    const engine::Color32 pink{250, 110, 170, 255}, brown{120, 70, 40, 255};
+    auto paint = [&](int i, engine::Color32 c, float wet) {
+        game::Hair* h = holder->hairs[std::size_t(i)].Get();
+        h->baseColor = h->centerColor1 = h->centerColor2 = h->tipColor = c;
+        h->wetFactor = wet;
+        h->UpdateColors();
+    };
     struct Case {
         const char* what;
-        float wet[5];  // four head strands, then the beard
-        int shaved;    // a head strand that is shaved, or -1
-        float expected;
+        engine::Color32 left;  // paint of the two left strands
+        float wet;             // of every strand
+        float foam;            // shampooFactor of every strand
+        bool shaved, razored;  // the two right strands
+        engine::Color32 leftExpected;
+        int rightAlpha;
     };
+    const engine::Color32 wetBrown{72, 42, 24, 255};
     const Case cases[] = {
-        {"dry", {0, 0, 0, 0, 0}, -1, 0.0f},
-        {"half the head soaked, the beard too", {0.4f, 0.4f, 0, 0, 0.4f}, -1, 0.2f},
-        {"a soaked shaved strand does not count", {0.4f, 0.2f, 0.2f, 0.2f, 0}, 0, 0.2f},
-        {"wetness counts up to 0.4", {0.9f, 0.9f, 0.9f, 0.9f, 0}, -1, 0.4f},
-        {"dry again", {0, 0, 0, 0, 0}, -1, 0.0f},
+        {"painted on the left", pink, 0.0f, -1.0f, false, false, pink, 200},
+        {"wet", brown, 0.4f, -1.0f, false, false, wetBrown, 200},
+        {"foamed", brown, 0.4f, 60.0f, false, false, {197, 188, 182, 255}, 200},
+        {"shaved on the right", brown, 0.0f, -1.0f, true, false, brown, 44},
+        {"razored on the right", brown, 0.0f, -1.0f, true, true, brown, 0},
+        {"grown back", brown, 0.0f, -1.0f, false, false, brown, 200},
     };
     for (const Case& c : cases) {
         for (int i = 0; i < 5; ++i) {
-            holder->hairs[std::size_t(i)]->wetFactor = c.wet[i];
-            holder->hairs[std::size_t(i)]->isShaved = i == c.shaved;
+            paint(i, i < 2 ? c.left : i == 4 ? pink : brown, c.wet);
+            game::Hair* h = holder->hairs[std::size_t(i)].Get();
+            h->shampooFactor = c.foam;
+            h->isShaved = i >= 2 && i < 4 && c.shaved;
+            h->customLineRenderer->isInvisible = i >= 2 && i < 4 && c.razored;
         }
-        holder->UpdateScalpWetness();
-        EXPECT_NEAR(holder->scalpWetness(), c.expected, 1e-4f) << c.what;
+        holder->ReloadData();
         const auto& shown = filter->mesh->colors32;
-        for (std::size_t v = 0; v < 2; ++v) {
-            const engine::Color32 o = own->colors32[v];
-            EXPECT_NEAR(shown[v].r, o.r * (1.0f - c.expected), 1.0f) << c.what;
-            EXPECT_NEAR(shown[v].g, o.g * (1.0f - c.expected), 1.0f) << c.what;
-            EXPECT_NEAR(shown[v].b, o.b * (1.0f - c.expected), 1.0f) << c.what;
-            EXPECT_EQ(shown[v].a, o.a) << c.what;
-        }
+        EXPECT_NEAR(shown[0].r, c.leftExpected.r, 3) << c.what;
+        EXPECT_NEAR(shown[0].g, c.leftExpected.g, 3) << c.what;
+        EXPECT_NEAR(shown[0].b, c.leftExpected.b, 3) << c.what;
+        EXPECT_EQ(shown[0].a, 200) << c.what;
+        EXPECT_NEAR(shown[1].a, c.rightAlpha, 1) << c.what;
+        EXPECT_EQ(shown[2], designed) << c.what;  // no root near it
     }
-    EXPECT_EQ(own->colors32[0], engine::Color32(200, 150, 100, 255));
+    EXPECT_EQ(own->colors32[0], designed);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "engine/scene/game_object.h"
 #include "game/common/shared_game_state.h"
 #include "game/salon/custom_line_renderer.h"
-#include "game/salon/ribbon_fit.h"
 
 namespace {
 
@@ -20,12 +19,10 @@ class CustomLineRendererTest : public ::testing::Test {
 protected:
     CustomLineRendererTest() {
         game::SharedGameState::ResetForTests();
-        game::RibbonFit::Shared().Clear();  // full width unless a test fills it
         line = engine::GameObject::Create("strand")->AddComponent<CustomLineRenderer>();
         line->SetVertexCount(0);
         line->width = 0.05f;
     }
-    ~CustomLineRendererTest() override { game::RibbonFit::Shared().Clear(); }
     void Straight(float step = 0.1f) {
         for (int i = 0; i < line->vertexCount; ++i)
             line->SetPosition(i, Vector3(0.0f, step * float(i), 0.0f));
@@ -81,9 +78,13 @@ TEST_F(CustomLineRendererTest, FramesPickTheirAtlasCell) {
         const float left = float(c.column) / 32.0f, right = float(c.column + 1) / 32.0f;
         const float bottom = 1.0f - 0.125f * float(c.row + 1);
         const auto& uv = line->uv();
-        // The minus-side vertex takes the right edge unless flipped.
-        EXPECT_FLOAT_EQ(uv[0].x, right);
-        EXPECT_FLOAT_EQ(uv[1].x, left);
+        // The minus-side vertex takes the right side unless flipped, both within the cell and
+        // even about its middle (a straight lock's ribbon keeps only the room it draws in).
+        EXPECT_GT(uv[0].x, uv[1].x);
+        EXPECT_LE(uv[0].x, right);
+        EXPECT_GE(uv[1].x, left);
+        EXPECT_GT(uv[0].x - uv[1].x, 0.85f * (right - left));
+        EXPECT_NEAR(uv[0].x + uv[1].x, left + right, 1e-6f);
         EXPECT_FLOAT_EQ(uv[0].y, bottom);  // root at the bottom of the cell
         EXPECT_FLOAT_EQ(uv[1].y, bottom);
         EXPECT_NEAR(uv[34].y, bottom + 0.125f, 1e-6f);  // tip at its top
@@ -186,16 +187,6 @@ TEST_F(CustomLineRendererTest, AfterMergingWritesOnlyItsOwnSliceOfTheSharedMesh)
     }
 }
 
-// A hand-made table: every frame narrows differently at every point, and unevenly on its two
-// sides, so a vertex that takes the wrong side or the wrong point shows.
-void FillUnevenFit(int points) {
-    std::vector<game::RibbonExtent> extents;
-    for (int f = 0; f < game::RibbonFit::kFrameCount; ++f)
-        for (int k = 0; k < points; ++k)
-            extents.push_back({float((k + f) % 9) / 32.0f, 1.0f - float((2 * k + f) % 7) / 32.0f});
-    game::RibbonFit::Shared().Fill(points, std::move(extents));
-}
-
 // A bent strand: the rungs of neighbouring points are not parallel.
 void Bend(CustomLineRenderer& line) {
     for (int i = 0; i < line.vertexCount; ++i) {
@@ -204,57 +195,51 @@ void Bend(CustomLineRenderer& line) {
     }
 }
 
-TEST_F(CustomLineRendererTest, AFittedVertexSitsWhereTheFullRibbonShowedItsTexel) {
+// A lock is whole over its first half and narrows towards its tip; the texture coordinates
+// narrow with it, so u stays an even ramp across every rung (the shader's lines along the lock
+// would otherwise bend at each quad's diagonal). Stubble stands at the root at full width.
+TEST_F(CustomLineRendererTest, ALockNarrowsTowardsItsTipAndItsTextureWithIt) {
     Bend(*line);
-    for (const int frame : {6, 70, 127})
+    const int n = line->vertexCount;
+    for (const int frame : {6, 70})
         for (const bool flipped : {false, true}) {
             SCOPED_TRACE(::testing::Message() << "frame " << frame << " flipped " << flipped);
             line->index = frame;
             line->flipped = flipped;
-            game::RibbonFit::Shared().Clear();
-            line->updateCurls();
-            line->UpdateMesh();
-            const std::vector<Vector3> full = line->vertices();
-            const std::vector<Vector2> fullUv = line->uv();
-            FillUnevenFit(line->vertexCount);
             line->updateCurls();  // moves the vertices itself: no UpdateMesh in between
-            for (int k = 0; k < line->vertexCount; ++k) {
-                const std::size_t a = std::size_t(2 * k), b = a + 1;
-                // Along the full rung from vertex a to b, u runs linearly from its value at a to
-                // its value at b; each fitted vertex must sit at its own u on that line.
-                for (const std::size_t v : {a, b}) {
-                    const float t = (line->uv()[v].x - fullUv[a].x) / (fullUv[b].x - fullUv[a].x);
-                    const Vector3 expected = full[a] + (full[b] - full[a]) * t;
-                    EXPECT_NEAR(glm::distance(line->vertices()[v], expected), 0.0f, 1e-5f) << v;
-                    EXPECT_EQ(line->uv()[v].y, fullUv[v].y);
-                }
-                const game::RibbonExtent e = game::RibbonFit::Shared().At(frame, k, 18);
-                const float cell = float(frame % 32) / 32.0f;
-                EXPECT_FLOAT_EQ(std::min(line->uv()[a].x, line->uv()[b].x), cell + e.left / 32);
-                EXPECT_FLOAT_EQ(std::max(line->uv()[a].x, line->uv()[b].x), cell + e.right / 32);
+            auto rung = [&](int k) {
+                return glm::distance(line->vertices()[std::size_t(2 * k)],
+                                     line->vertices()[std::size_t(2 * k + 1)]);
+            };
+            // A straight lock's ribbon keeps only the room it draws in; frizz the whole width.
+            if (frame == 6) {
+                EXPECT_GT(rung(0), 1.8f * line->width);
+                EXPECT_LT(rung(0), 1.95f * line->width);
+            } else {
+                EXPECT_NEAR(rung(0), 2.0f * line->width, 1e-5f);
+            }
+            EXPECT_NEAR(rung(n / 2 - 1), rung(0), 1e-5f);
+            EXPECT_LT(rung(n - 1), 0.5f * rung(n / 2));
+            EXPECT_LT(rung(n - 1), rung(n - 2));
+            const float middle = (float(frame % 32) + 0.5f) / 32.0f;
+            for (int k = 0; k < n; ++k) {
+                const float share = rung(k) / (2.0f * line->width);
+                const float du = std::abs(line->uv()[std::size_t(2 * k)].x -
+                                          line->uv()[std::size_t(2 * k + 1)].x);
+                EXPECT_NEAR(du * 32.0f, share, 1e-4f) << k;
+                EXPECT_NEAR(line->uv()[std::size_t(2 * k)].x + line->uv()[std::size_t(2 * k + 1)].x,
+                            2.0f * middle, 1e-5f)
+                    << k;
             }
         }
-}
-
-TEST_F(CustomLineRendererTest, StubbleHiddenStrandsAndForeignTablesKeepTheFullWidth) {
-    Bend(*line);
-    line->index = 40;
-    line->updateCurls();
-    line->UpdateMesh();
-    const std::vector<Vector3> full = line->vertices();
-    FillUnevenFit(line->vertexCount);
-    line->updateCurls();
-    ASSERT_NE(line->vertices(), full);
     for (const bool invisible : {false, true}) {
         line->isInvisible = invisible;
         line->SetShavedFrame(4);
-        EXPECT_EQ(line->vertices(), full) << invisible;
-        line->updateCurls();  // back from stubble: narrow again
-        EXPECT_NE(line->vertices(), full) << invisible;
+        EXPECT_NEAR(glm::distance(line->vertices()[std::size_t(2 * n - 2)],
+                                  line->vertices()[std::size_t(2 * n - 1)]),
+                    2.0f * line->width, 1e-5f)
+            << invisible;
     }
-    FillUnevenFit(line->vertexCount + 1);  // made for ribbons of another length
-    line->updateCurls();
-    EXPECT_EQ(line->vertices(), full);
 }
 
 }  // namespace

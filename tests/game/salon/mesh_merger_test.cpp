@@ -60,7 +60,8 @@ TEST(MeshMergerTest, RibbonsFollowEachOtherWithRaisedIndicesAndOneBoneEach) {
     }
     for (const auto& bind : merged->bindposes)
         EXPECT_EQ(bind, engine::Matrix4x4(1.0f));
-    EXPECT_NEAR(merged->bounds.min().x, -0.05f, 1e-5f);
+    // The straight first ribbon keeps only the width its lock draws in.
+    EXPECT_NEAR(merged->bounds.min().x, -0.05f * game::CustomLineRenderer::ReachOf(0), 1e-5f);
     EXPECT_NEAR(merged->bounds.max().x, 2.05f, 1e-5f);
 
     // Strand j writes into its own slice once it uses the merged mesh.
@@ -123,7 +124,8 @@ TEST_F(MeshMergerSceneTest, MergedRendererSkinsEachStrandToItsOwnObject) {
 
     skinned->Skin();
     const std::vector<Vector3> before = skinned->skinnedMesh().vertices;
-    EXPECT_NEAR(before[36 + 2].x, 0.3f - 0.05f, 1e-5f);  // strand 1 sits at its object
+    // Strand 1 sits at its object (a straight lock's ribbon keeps only the width it draws in).
+    EXPECT_NEAR(before[36 + 2].x, 0.3f - 0.05f * game::CustomLineRenderer::ReachOf(0), 1e-5f);
     hairs[1]->transform()->SetLocalPosition(Vector3(0.3f, 0.5f, 0));
     skinned->Skin();
     const auto& after = skinned->skinnedMesh().vertices;
