@@ -13,6 +13,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/resources/picture_writer.h"
 #include "engine/scene/world.h"
+#include "game/photobooth/photo_picker.h"
 
 namespace game {
 
@@ -133,8 +134,8 @@ void Screenshot::SaveScreenshot(const std::shared_ptr<engine::RenderTexture>& te
 }
 
 void Screenshot::LoadImageFromPhotoRoll(const std::string& objectName) {
-    engine::Log::Debug("[photobooth] no photo picker here; drop a picture on the window for " +
-                       objectName);
+    const std::string pictures = engine::PicturesFolder::Path();
+    PhotoPicker::Open(objectName, pictures.empty() ? "" : pictures + "/" + kFolderName, pictures);
 }
 
 std::string Screenshot::FileBaseName(const engine::LocalTime& t) {

@@ -1,5 +1,6 @@
 #include "game/photobooth/wallpaper_button.h"
 
+#include "engine/prefs/prefs.h"
 #include "engine/scene/game_object.h"
 #include "game/photobooth/wallpaper_manager.h"
 
@@ -23,7 +24,7 @@ void WebcamButton::DidSelectButton() {
 }
 
 void PhotoRollButton::Start() {
-    if (!dontHideButton) {
+    if (!dontHideButton || engine::Prefs::GetInt(kSetting, 1) == 0) {
         gameObject()->SetActive(false);
         return;
     }

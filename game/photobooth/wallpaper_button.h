@@ -1,8 +1,8 @@
 #pragma once
 // The photo booth's backdrop buttons on the camera page: the wallpaper button cycles the painted
 // wallpapers; the webcam button would show the device camera (hidden: no camera is opened here);
-// the photo-roll button asks for a picture and is shown only where one can arrive (on desktop:
-// a window that takes dropped files).
+// the photo-roll button opens the picture picker, unless the family switched the setting
+// "camera_enabled" off on the settings screen.
 #include "engine/scene/object.h"
 #include "game/tools/tools_table_button.h"
 
@@ -37,6 +37,8 @@ protected:
 
 class PhotoRollButton : public ToolsTableButton {
 public:
+    static constexpr const char* kSetting = "camera_enabled";  // 1 (default) offers the pictures
+
     void DidSelectButton() override;
 
     engine::Ref<engine::GameObject> wallpaperManagerHolder;  // designer-set

@@ -71,6 +71,7 @@ SettingsScreen* SettingsScreen::Current() {
 std::string SettingsScreen::LabelFor(const std::string& name) {
     if (name == "sound_enabled") return "Sound and music";
     if (name == "save_snapshots_enabled") return "Save photos to the device";
+    if (name == "camera_enabled") return "Photo booth: pictures from this device";
     if (name == "parents_enabled") return "Show the \"for parents\" button";
     if (name == "cross_promotion_enabled") return "Show our other games";
     return name;
