@@ -138,6 +138,11 @@ void PhotoPicker::TakeThumbnails() {
         shown_.push_back({std::move(item.path), std::move(texture), target});
         ++made;
     }
+    if (thumbnails_->finished() && !reported_) {
+        reported_ = true;
+        engine::Log::Info("[photobooth] picture picker shows " + std::to_string(shown_.size()) +
+                          " of " + std::to_string(thumbnails_->listed()) + " pictures");
+    }
     if (auto* empty = empty_.Get())
         empty->gameObject()->SetActive(shown_.empty() && thumbnails_->finished());
 }

@@ -81,6 +81,7 @@ private:
     int columns_ = 1;
     float scroll_ = 0;
     bool dragging_ = false;
+    bool reported_ = false;  // the count of pictures shown was logged
     int dragFinger_ = -1;
 };
 
