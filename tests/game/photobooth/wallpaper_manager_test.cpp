@@ -10,6 +10,7 @@
 #include "engine/render/material.h"
 #include "engine/render/texture2d.h"
 #include "engine/resources/resources.h"
+#include "game/photobooth/photo_picker.h"
 #include "game/photobooth/wallpaper_button.h"
 #include "photo_booth_fixture.h"
 
@@ -115,10 +116,53 @@ TEST_F(WallpaperTest, ADroppedPictureKeepsItsProportionsUntilAWallpaperReplacesI
     ExpectNear(m->wallpaperMaterial->GetMatrix("_Rotation"), Matrix4x4(1.0f));
 }
 
-TEST_F(WallpaperTest, OnlyTheWallpaperButtonIsOfferedWhereNoPictureCanArrive) {
-    EXPECT_EQ(Find("Webcam"), nullptr);
-    EXPECT_EQ(Find("PhotoRoll"), nullptr) << "a headless run takes no dropped files";
-    EXPECT_NE(Find("Wallpaper"), nullptr);
+TEST_F(WallpaperTest, ThePhotoRollIsOfferedUnlessTheFamilySwitchedItOff) {
+    EXPECT_EQ(Find("Webcam"), nullptr) << "no camera is opened here";
+    EXPECT_NE(Find("PhotoRoll"), nullptr);
+    engine::Prefs::SetInt(game::PhotoRollButton::kSetting, 0);
+    engine::SceneManager::LoadScene(content::kSalonSceneName);
+    harness.StepSeconds(2.0f);
+    table()->ForceCameraPage();
+    harness.StepSeconds(0.2f);
+    EXPECT_EQ(Find("PhotoRoll"), nullptr);
+    EXPECT_NE(Find("Wallpaper"), nullptr) << "the painted wallpapers stay";
+}
+
+// The picker's sheet on an empty pictures folder: the empty picture once it has looked, and
+// every way out — a tap beside the sheet, the back key — closes it without touching the backdrop;
+// a tap on the sheet itself does not.
+TEST_F(WallpaperTest, ThePickerOnNoPicturesShowsTheEmptyFrameAndClosesBesideTheSheetOrOnBack) {
+    auto open = [&] {
+        Find("PhotoRoll")->GetComponent<game::PhotoRollButton>()->DidSelectButton();
+        game::PhotoPicker* picker = game::PhotoPicker::Current();
+        for (int i = 0; i < 500 && picker && !picker->loaded(); ++i) {
+            harness.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        harness.Step();
+        return picker;
+    };
+    auto tap = [&](engine::Vector2 at) {
+        engine::Input::QueueFingerDown(0, at);
+        harness.Step();
+        engine::Input::QueueFingerUp(0, at);
+        harness.Step(2);
+    };
+    ASSERT_NE(open(), nullptr);
+    EXPECT_NE(Find(game::PhotoPicker::kEmptyName), nullptr) << "nothing to pick, said by a picture";
+    tap({640, 400});  // the middle of the sheet
+    EXPECT_NE(game::PhotoPicker::Current(), nullptr);
+    tap({10, 10});  // beside it
+    EXPECT_EQ(game::PhotoPicker::Current(), nullptr);
+
+    ASSERT_NE(open(), nullptr);
+    engine::Input::QueueKey(engine::KeyCode::Back, true);
+    harness.Step();
+    engine::Input::QueueKey(engine::KeyCode::Back, false);
+    harness.Step();
+    EXPECT_EQ(game::PhotoPicker::Current(), nullptr);
+    EXPECT_EQ(wallpapers()->wallpaperState, game::kNormal);
+    EXPECT_EQ(Shown(), "PhotoBoothBg1");
 }
 
 TEST(WallpaperMatrixTest, TurnsAndScalesAboutTheCentreAndNeverDividesByZero) {
