@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/pictures_folder.h"
+#include "engine/platform/platform_photo_picker.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_texture.h"
 #include "engine/resources/picture_writer.h"
@@ -134,6 +135,11 @@ void Screenshot::SaveScreenshot(const std::shared_ptr<engine::RenderTexture>& te
 }
 
 void Screenshot::LoadImageFromPhotoRoll(const std::string& objectName) {
+    // The browser's own chooser where there is one; its answer reaches the manager by polling.
+    if (engine::PlatformPhotoPicker::available()) {
+        engine::PlatformPhotoPicker::Open();
+        return;
+    }
     const std::string pictures = engine::PicturesFolder::Path();
     PhotoPicker::Open(objectName, pictures.empty() ? "" : pictures + "/" + kFolderName, pictures);
 }

@@ -1,5 +1,6 @@
 #include "game/photobooth/wallpaper_button.h"
 
+#include "engine/platform/device_camera.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/game_object.h"
 #include "game/photobooth/wallpaper_manager.h"
@@ -16,7 +17,10 @@ void WallpaperButton::DidSelectButton() {
 }
 
 void WebcamButton::Start() {
-    gameObject()->SetActive(false);
+    // Offered only where a camera is there to open, and only if the family allows it.
+    if (!engine::DeviceCamera::present() ||
+        engine::Prefs::GetInt(PhotoRollButton::kSetting, 1) == 0)
+        gameObject()->SetActive(false);
 }
 
 void WebcamButton::DidSelectButton() {

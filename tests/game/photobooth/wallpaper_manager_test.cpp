@@ -128,6 +128,23 @@ TEST_F(WallpaperTest, ThePhotoRollIsOfferedUnlessTheFamilySwitchedItOff) {
     EXPECT_NE(Find("Wallpaper"), nullptr) << "the painted wallpapers stay";
 }
 
+// The camera is let go as soon as the child leaves the booth's page, and a painted wallpaper
+// waits for her return (the desktop opens no camera, but the backdrop's states are the same).
+TEST_F(WallpaperTest, LeavingTheBoothsPageLetsTheCameraGo) {
+    WallpaperManager* m = wallpapers();
+    m->startWebcam();
+    Settle();
+    ASSERT_EQ(m->wallpaperState, game::kWebcam);
+    ASSERT_NE(m->webcamTexture, nullptr);
+    harness.Step(3);
+    EXPECT_EQ(m->wallpaperState, game::kWebcam) << "still at the booth";
+    table()->currentPage = table()->cameraPage - 1;
+    harness.Step();
+    EXPECT_EQ(m->wallpaperState, game::kNormal);
+    EXPECT_EQ(m->webcamTexture, nullptr);
+    EXPECT_EQ(Shown(), "PhotoBoothBg2");
+}
+
 // The picker's sheet on an empty pictures folder: the empty picture once it has looked, and
 // every way out — a tap beside the sheet, the back key — closes it without touching the backdrop;
 // a tap on the sheet itself does not.
@@ -186,6 +203,10 @@ TEST(WallpaperMatrixTest, TurnsAndScalesAboutTheCentreAndNeverDividesByZero) {
     EXPECT_NEAR((wide * engine::Vector4(0, 0.5f, 0, 1)).x, 0.25f, 1e-5f);
     const Matrix4x4 tall = WallpaperManager::FitPicture(0.5f, 1.0f);
     EXPECT_NEAR((tall * engine::Vector4(0.5f, 1, 0, 1)).y, 0.75f, 1e-5f);
+    // The camera's picture is mirrored: the backdrop's left edge shows the picture's right part.
+    const Matrix4x4 mirrored = WallpaperManager::MirrorPicture(wide);
+    EXPECT_NEAR((mirrored * engine::Vector4(0, 0.5f, 0, 1)).x, 0.75f, 1e-5f);
+    EXPECT_NEAR((mirrored * engine::Vector4(0, 0.5f, 0, 1)).y, 0.5f, 1e-5f);
 }
 
 }  // namespace
