@@ -161,9 +161,10 @@ void AddButtons(Transform* page, GameObject* backdrop, const MaterialPtr& materi
     roll->wallpaperManagerHolder = wallpaper;
     roll->dontHideButton = true;
 
-    Button("Webcam", page, 3.5f, {0.9f, 0.9f, 0.2f}, models::WebcamIcon, material)
-        ->AddComponent<game::WebcamButton>()
-        ->manager = manager;
+    GameObject* webcam =
+        Button("Webcam", page, 3.5f, {0.9f, 0.9f, 0.2f}, models::WebcamIcon, material);
+    webcam->AddComponent<game::WebcamButton>()->manager = manager;
+    manager->webcamButton = webcam;
 }
 
 engine::Camera* AddCamera(const char* name, Transform* rig, Vector3 at) {

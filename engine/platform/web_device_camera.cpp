@@ -48,7 +48,7 @@ EM_JS(void, tress_camera_stop, (), {
 EM_JS(int, tress_camera_frame, (std::uint8_t * dst, int maxW, int maxH, int* outW, int* outH), {
     var cam = Module.tressCamera;
     var v = cam && cam.stream ? cam.video : null;
-    if (!v || v.readyState < 2 || !v.videoWidth || v.currentTime == = cam.lastTime) return 0;
+    if (!v || v.readyState < 2 || !v.videoWidth || v.currentTime == cam.lastTime) return 0;
     cam.lastTime = v.currentTime;
     var s = Math.min(1, maxW / v.videoWidth, maxH / v.videoHeight);
     var w = Math.max(1, Math.floor(v.videoWidth * s)),

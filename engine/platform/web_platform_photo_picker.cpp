@@ -17,11 +17,15 @@ EM_JS(void, tress_pick_open, (int maxBytes, int maxSide, int maxOut), {
     var input = document.createElement("input");
     input.type = "file";
     input.accept = "image/png,image/jpeg";
+    // Kept in the page while it is open: some browsers open no chooser for a detached input.
+    input.style.display = "none";
+    document.body.appendChild(input);
     var refuse = function(why) {
         Module.tressPicked = {error : why};
     };
     input.onchange = function() {
         var f = input.files && input.files[0];
+        input.remove();
         if (!f) return;
         if (f.size > maxBytes) return refuse("larger than " + maxBytes + " bytes");
         f.slice(0, 4)

@@ -17,7 +17,7 @@ void WallpaperButton::DidSelectButton() {
 }
 
 void WebcamButton::Start() {
-    // Offered only where a camera is there to open, and only if the family allows it.
+    // Hidden until the manager knows a camera is there to open (WallpaperManager::OfferWebcam).
     if (!engine::DeviceCamera::present() ||
         engine::Prefs::GetInt(PhotoRollButton::kSetting, 1) == 0)
         gameObject()->SetActive(false);

@@ -10,6 +10,7 @@
 #include "engine/platform/device_camera.h"
 #include "engine/platform/file_drop.h"
 #include "engine/platform/platform_photo_picker.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture2d.h"
@@ -19,6 +20,7 @@
 #include "game/character/character_animation.h"
 #include "game/common/sound_manager.h"
 #include "game/photobooth/screenshot.h"
+#include "game/photobooth/wallpaper_button.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/shared_game_state.h"
 #include "game/tools/tools_table.h"
@@ -68,6 +70,7 @@ void WallpaperManager::Update() {
     if (engine::PlatformPhotoPicker::available())
         if (auto picked = engine::PlatformPhotoPicker::TakePicked()) DidSelectPhoto(*picked);
     if (wallpaperState == kWebcam) UpdateWebcam();
+    if (!webcamOffered_) OfferWebcam();
     if (!photoRollTexture || !wallpaperMaterial) return;
     // A chosen picture keeps its own proportions on the backdrop.
     const float aspect = float(photoRollTexture->width()) / float(photoRollTexture->height());
@@ -92,6 +95,13 @@ void WallpaperManager::UpdateWebcam() {
         wallpaperMaterial->SetMatrix(
             kRotationProperty, MirrorPicture(FitPicture(float(w) / float(h), backdropAspect)));
     }
+}
+
+void WallpaperManager::OfferWebcam() {
+    GameObject* button = webcamButton.Get();
+    if (!button || !engine::DeviceCamera::present()) return;
+    webcamOffered_ = true;
+    if (engine::Prefs::GetInt(PhotoRollButton::kSetting, 1) != 0) button->SetActive(true);
 }
 
 bool WallpaperManager::OnCameraPage() const {

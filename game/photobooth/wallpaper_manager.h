@@ -60,7 +60,10 @@ public:
     // The texture-coordinate matrix m, then the picture turned over left to right.
     static engine::Matrix4x4 MirrorPicture(const engine::Matrix4x4& m);
 
-    engine::Ref<engine::GameObject> animatedWallpaper;    // carries the "wallpaper_up" clip
+    engine::Ref<engine::GameObject> animatedWallpaper;  // carries the "wallpaper_up" clip
+    // The webcam button, hidden at start; shown once the platform finds a camera (a browser
+    // answers a moment after the page loads) and the family allows it.
+    engine::Ref<engine::GameObject> webcamButton;
     bool isAnimating = false;                             // a change is under way
     bool canCancel = true;                                // a new change may be asked for
     int materialIndex = 1;                                // the next painted wallpaper, 1 ... 6
@@ -84,11 +87,13 @@ private:
     engine::Sequence PhotoRollChange(std::string path);
     engine::AnimationState* RollState() const;
     void UpdateWebcam();
+    void OfferWebcam();
     bool OnCameraPage() const;
     void StartChange(engine::Sequence change);
 
     engine::SubscriptionId dropSubscription_ = 0;
     std::vector<engine::Color32> cameraFrame_;  // reused for every camera frame
+    bool webcamOffered_ = false;
 };
 
 }  // namespace game
