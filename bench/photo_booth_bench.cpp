@@ -28,7 +28,9 @@
 #include "engine/scene/scene.h"
 #include "game/common/shared_game_state.h"
 #include "game/photobooth/camera_button.h"
+#include "game/photobooth/photo_picker.h"
 #include "game/photobooth/screenshot.h"
+#include "game/photobooth/wallpaper_button.h"
 #include "game/tools/tools_table.h"
 
 namespace {
@@ -188,5 +190,63 @@ void BM_PaintWallpaper(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PaintWallpaper)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The picture picker opened on a folder of 500 pictures: every frame synced, from the tap until
+// the last thumbnail is on the sheet. The decoding runs on its worker; the main thread only
+// turns a few thumbnails a frame into textures, so no frame should stand out.
+void BM_PickerOpenOn500Pictures(benchmark::State& state) {
+    Booth booth;
+    if (!booth.ok) return state.SkipWithError("no GL context");
+    constexpr int kPictures = 500, kW = 400, kH = 300;
+    std::vector<engine::Color32> pixels(std::size_t(kW) * kH);
+    for (int i = 0; i < kPictures; ++i) {
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                pixels[std::size_t(y) * kW + std::size_t(x)] = {std::uint8_t(x * 255 / kW),
+                                                                std::uint8_t(y * 255 / kH),
+                                                                std::uint8_t(i % 256), 255};
+        const auto png = engine::PictureWriter::EncodePng(kW, kH, pixels);
+        const auto sub = booth.pictures / (i % 2 ? "Family" : "");
+        if (!engine::PictureWriter::WriteNewFile(sub.string(), "picture", png).ok())
+            return state.SkipWithError("could not write the pictures");
+    }
+    auto* roll = Booth::Find<game::PhotoRollButton>("PhotoRoll");
+    if (!roll) return state.SkipWithError("no photo-roll button");
+    double slowest = 0.0, median = 0.0, loadMs = 0.0, frames = 0.0;
+    // The booth's own frames without the sheet, as many, for a machine whose speed drifts.
+    std::vector<double> without;
+    for (int i = 0; i < 170; ++i)
+        without.push_back(booth.SyncedFrame());
+    state.counters["without_sheet_slowest_ms"] = *std::max_element(without.begin(), without.end());
+    std::nth_element(without.begin(), without.begin() + 85, without.end());
+    state.counters["without_sheet_median_ms"] = without[85];
+    for (auto _ : state) {
+        booth.SyncedFrame();
+        std::vector<double> times;
+        const auto start = Clock::now();
+        roll->DidSelectButton();
+        game::PhotoPicker* picker = game::PhotoPicker::Current();
+        while (picker && !picker->loaded() && times.size() < 20000)
+            times.push_back(booth.SyncedFrame());
+        loadMs = Ms(Clock::now() - start);
+        if (!picker || picker->shownCount() != std::size_t(kPictures))
+            return state.SkipWithError("the sheet did not show every picture");
+        slowest = *std::max_element(times.begin(), times.end());
+        std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+        median = times[times.size() / 2];
+        frames = double(times.size());
+        picker->Close();
+        booth.harness.Step(2);
+    }
+    state.counters["slowest_frame_ms"] = slowest;
+    state.counters["median_frame_ms"] = median;
+    state.counters["all_shown_ms"] = loadMs;
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_PickerOpenOn500Pictures)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace

@@ -6,6 +6,8 @@
 // 2. Start screen: the grown-ups' button, the gate's card (text drawn by the page's canvas)
 //    against the desktop's, the asked two-finger swipe, the sound switched off on the settings
 //    screen; after a reload the prefs are back and the sound stays off.
+// 4. The booth's camera (Chromium's fake camera): the webcam button shows, its moving picture
+//    reaches the backdrop, and the camera is let go when the child leaves the booth's page.
 // 3. Audio after the first touch (the context running, sources playing, what reaches the
 //    speakers captured to a WAV), device tilt from deviceorientation, and the start time.
 import { execFileSync, spawn } from "node:child_process";
@@ -24,13 +26,13 @@ const failures = [];
 const fail = (what) => { console.error("tress web: " + what); failures.push(what); };
 
 // ---- Chromium over DevTools ----
-async function launch() {
+async function launch(extraFlags = []) {
   // A fresh profile each run, inside the output folder (web.sh empties it before a smoke test).
   const profile = fs.mkdtempSync(path.join(outDir, "profile-"));
   const flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
     `--user-data-dir=${profile}`, "--remote-debugging-address=127.0.0.1",
-    "--remote-debugging-port=0", `--window-size=${W},${H}`, "--hide-scrollbars", "about:blank"];
+    "--remote-debugging-port=0", `--window-size=${W},${H}`, "--hide-scrollbars", ...extraFlags, "about:blank"];
   // Chromium's sandbox refuses root; anyone else keeps it.
   if (process.getuid && process.getuid() === 0) flags.push("--no-sandbox");
   const proc = spawn("chromium", flags, { stdio: "ignore" });
@@ -43,13 +45,15 @@ async function launch() {
   await new Promise((r, j) => { ws.onopen = r; ws.onerror = j; });
   let id = 0;
   const pending = new Map();
-  const log = [];
+  const log = [], chooser = [];
   ws.onmessage = (m) => {
     const msg = JSON.parse(m.data);
     if (msg.id && pending.has(msg.id)) {
       const { resolve, reject } = pending.get(msg.id);
       pending.delete(msg.id);
       msg.error ? reject(new Error(JSON.stringify(msg.error))) : resolve(msg.result);
+    } else if (msg.method === "Page.fileChooserOpened") {
+      chooser.push(msg.params);
     } else if (msg.method === "Runtime.consoleAPICalled") {
       log.push(msg.params.args.map((a) => a.value ?? a.description).join(" "));
     } else if (msg.method === "Runtime.exceptionThrown") {
@@ -71,7 +75,7 @@ async function launch() {
     proc.kill();
     await exited;
   };
-  return { send, log, close, touches: new Map() };
+  return { send, log, chooser, close, touches: new Map() };
 }
 
 async function evaluate(c, expression) {
@@ -344,10 +348,64 @@ async function grownUps(c) {
   if (gain !== 0) fail("after a reload with the sound switched off, the page is not silent");
 }
 
+// ---- 4. The booth's camera ----
+// Chromium's fake camera, playing a clip written here: stripes that march across the picture,
+// so any part of it the backdrop shows changes from frame to frame.
+function fakeCameraClip(file) {
+  const w = 320, h = 180, frames = 20;
+  const parts = [Buffer.from(`YUV4MPEG2 W${w} H${h} F10:1 Ip A1:1 C420jpeg\n`)];
+  for (let f = 0; f < frames; ++f) {
+    const y = Buffer.alloc(w * h), uv = Buffer.alloc((w / 2) * (h / 2) * 2, 128);
+    for (let r = 0; r < h; ++r)
+      for (let x = 0; x < w; ++x) y[r * w + x] = ((x + f * 16) >> 5) % 2 ? 230 : 30;
+    parts.push(Buffer.from("FRAME\n"), y, uv);
+  }
+  fs.mkdirSync(path.dirname(file), { recursive: true });
+  fs.writeFileSync(file, Buffer.concat(parts));
+  return file;
+}
+const fakeCamera = ["--use-fake-device-for-media-stream", "--use-fake-ui-for-media-stream",
+  `--use-file-for-fake-video-capture=${fakeCameraClip(path.join(outDir, "fake-camera.y4m"))}`];
+async function camera(c) {
+  await open(c, "--scene Salon", 1);
+  // Long drags along the table, left to right, to its end: the booth's page. (The page's frames
+  // are held one at a time here, so a quick flick would not read as quick.)
+  const toBooth = [100, 140, 180, 220].flatMap((f) => strokeLines(f, 0, [100, H - 40], [1180, H - 40], 20));
+  await play(c, [...toBooth, [300, "tap", "Webcam"]], [], 301);
+  await runTo(c, 380);  // the backdrop rolls up, then the camera is asked for
+  if (!(await waitFor(c, "!!(Module.tressCamera && Module.tressCamera.stream)", 10000)))
+    return fail("the webcam button opened no camera");
+  await waitFor(c, "Module.tressCamera.video.readyState >= 2 && Module.tressCamera.video.currentTime > 0", 5000);
+  await evaluate(c, "Module.tressTrack = Module.tressCamera.stream.getVideoTracks()[0], true");
+  // The backdrop beside the customer's head, in two frames a moment apart.
+  const backdrop = async (frame, file) => {
+    await runTo(c, frame);
+    await sleep(300);  // the fake camera's picture moves on in real time
+    await runTo(c, frame + 3);
+    await shot(c, path.join(outDir, file));
+    const cropped = file.replace(/\.png$/, "-backdrop.png");
+    execFileSync("convert", [path.join(outDir, file), "-crop", "100x220+268+150", "+repage", path.join(outDir, cropped)]);
+    return cropped;
+  };
+  const changed = changedPixels(await backdrop(400, "web-camera-1.png"), await backdrop(440, "web-camera-2.png"));
+  console.log(`tress web: camera: ${changed} of 22000 backdrop pixels changed between two frames`);
+  if (!(changed >= 200)) fail(`the backdrop does not show the moving camera picture (${changed} pixels changed)`);
+  // Back one page: the camera is let go.
+  await play(c, strokeLines(500, 0, [1180, H - 40], [100, H - 40], 20), [], 540);
+  if (!(await waitFor(c, "Module.tressTrack.readyState == 'ended'", 5000)))
+    fail("the camera was not let go when the booth's page was left");
+  // Back at the booth, the photo-roll button opens the browser's file chooser.
+  await c.send("Page.setInterceptFileChooserDialog", { enabled: true });
+  await play(c, [...strokeLines(560, 0, [100, H - 40], [1180, H - 40], 20), [640, "tap", "PhotoRoll"]], [], 645);
+  for (let i = 0; i < 100 && !c.chooser.length; ++i) await sleep(50);
+  if (!c.chooser.length) fail("the photo-roll button opened no file chooser");
+  else console.log("tress web: the photo-roll button opened the browser's file chooser");
+}
+
 // ---- Run ----
 fs.mkdirSync(outDir, { recursive: true });
-for (const [name, step] of [["salon", salon], ["grown-ups", grownUps]]) {
-  const c = await launch();
+for (const [name, step, flags] of [["salon", salon, []], ["grown-ups", grownUps, []], ["camera", camera, fakeCamera]]) {
+  const c = await launch(flags);
   try { await step(c); } catch (e) { fail(`${name}: ${e.message}`); }
   fs.writeFileSync(path.join(outDir, `web-${name}-console.log`), c.log.join("\n") + "\n");
   for (const l of c.log) if (/exception|error/i.test(l) && !/OpenAL|no lasting/i.test(l)) console.log("  page: " + l);

@@ -35,3 +35,23 @@ Module.preRun.push(function () {
     history.pushState({ tress: true }, "");
   });
 })();
+
+// The booth's webcam button shows only where the page lists a camera: asked as the page loads
+// (no permission is needed to know one is there). The camera itself is opened only from the
+// button (web_device_camera.cpp), and every track ends when the tab is hidden.
+(function () {
+  var cam = (Module.tressCamera = { present: false, stream: null });
+  cam.stop = function () {
+    if (cam.asking) cam.cancelled = true;
+    if (cam.stream) cam.stream.getTracks().forEach(function (t) { t.stop(); });
+    cam.stream = null;
+    if (cam.video) cam.video.srcObject = null;
+  };
+  if (navigator.mediaDevices && navigator.mediaDevices.enumerateDevices)
+    navigator.mediaDevices.enumerateDevices().then(function (list) {
+      cam.present = list.some(function (d) { return d.kind == "videoinput"; });
+    }).catch(function () {});
+  document.addEventListener("visibilitychange", function () {
+    if (document.visibilityState == "hidden") cam.stop();
+  });
+})();

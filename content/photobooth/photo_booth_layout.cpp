@@ -5,11 +5,11 @@
 #include "content/art/palette.h"
 #include "content/art/shape_builder.h"
 #include "content/photobooth/photo_booth_models.h"
+#include "content/photobooth/picker_art.h"
 #include "content/photobooth/salon_framing.h"
 #include "content/photobooth/wallpapers.h"
 #include "engine/animation/animation.h"
 #include "engine/physics/box_collider.h"
-#include "engine/platform/file_drop.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -154,16 +154,18 @@ void AddButtons(Transform* page, GameObject* backdrop, const MaterialPtr& materi
     manager->backdropAspect = kBackdropWidth / kBackdropHeight;
     wallpaper->AddComponent<game::WallpaperButton>();
 
-    // Shown where a picture can arrive: on desktop, a window that takes dropped files.
+    // Shown where a picture can be picked: the booth's own picker on desktop, the browser's
+    // file picker on the web (the family's switch may still hide it, see PhotoRollButton).
     auto* roll =
         Button("PhotoRoll", page, 2.3f, {1.1f, 1.0f, 0.2f}, models::PhotoRollIcon, material)
             ->AddComponent<game::PhotoRollButton>();
     roll->wallpaperManagerHolder = wallpaper;
-    roll->dontHideButton = engine::FileDrop::accepting();
+    roll->dontHideButton = true;
 
-    Button("Webcam", page, 3.5f, {0.9f, 0.9f, 0.2f}, models::WebcamIcon, material)
-        ->AddComponent<game::WebcamButton>()
-        ->manager = manager;
+    GameObject* webcam =
+        Button("Webcam", page, 3.5f, {0.9f, 0.9f, 0.2f}, models::WebcamIcon, material);
+    webcam->AddComponent<game::WebcamButton>()->manager = manager;
+    manager->webcamButton = webcam;
 }
 
 engine::Camera* AddCamera(const char* name, Transform* rig, Vector3 at) {
@@ -241,6 +243,7 @@ void AddCameras(Transform* rig, const MaterialPtr& material, const SalonFraming&
 
 void AddCameraSpace(Transform* page, const MaterialPtr& material) {
     if (!engine::Resources::Exists("PhotoBooth/Textures/PhotoBoothBg1")) RegisterWallpapers();
+    if (!engine::Resources::Exists("PhotoBooth/PickerEmpty")) RegisterPickerArt();
     // Placed for the screen as it is now; the salon's framer moves it when the screen changes.
     const SalonFraming framing =
         FrameSalon(float(engine::Screen::width()) / float(std::max(engine::Screen::height(), 1)));

@@ -10,10 +10,12 @@
 #include "engine/core/durable_file.h"
 #include "engine/core/log.h"
 #include "engine/platform/pictures_folder.h"
+#include "engine/platform/platform_photo_picker.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_texture.h"
 #include "engine/resources/picture_writer.h"
 #include "engine/scene/world.h"
+#include "game/photobooth/photo_picker.h"
 
 namespace game {
 
@@ -140,8 +142,13 @@ void Screenshot::RemoveUnfinishedSaves() {
 }
 
 void Screenshot::LoadImageFromPhotoRoll(const std::string& objectName) {
-    engine::Log::Debug("[photobooth] no photo picker here; drop a picture on the window for " +
-                       objectName);
+    // The browser's own chooser where there is one; its answer reaches the manager by polling.
+    if (engine::PlatformPhotoPicker::available()) {
+        engine::PlatformPhotoPicker::Open();
+        return;
+    }
+    const std::string pictures = engine::PicturesFolder::Path();
+    PhotoPicker::Open(objectName, pictures.empty() ? "" : pictures + "/" + kFolderName, pictures);
 }
 
 std::string Screenshot::FileBaseName(const engine::LocalTime& t) {

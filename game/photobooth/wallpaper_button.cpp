@@ -1,5 +1,7 @@
 #include "game/photobooth/wallpaper_button.h"
 
+#include "engine/platform/device_camera.h"
+#include "engine/prefs/prefs.h"
 #include "engine/scene/game_object.h"
 #include "game/photobooth/wallpaper_manager.h"
 
@@ -15,7 +17,10 @@ void WallpaperButton::DidSelectButton() {
 }
 
 void WebcamButton::Start() {
-    gameObject()->SetActive(false);
+    // Hidden until the manager knows a camera is there to open (WallpaperManager::OfferWebcam).
+    if (!engine::DeviceCamera::present() ||
+        engine::Prefs::GetInt(PhotoRollButton::kSetting, 1) == 0)
+        gameObject()->SetActive(false);
 }
 
 void WebcamButton::DidSelectButton() {
@@ -23,7 +28,7 @@ void WebcamButton::DidSelectButton() {
 }
 
 void PhotoRollButton::Start() {
-    if (!dontHideButton) {
+    if (!dontHideButton || engine::Prefs::GetInt(kSetting, 1) == 0) {
         gameObject()->SetActive(false);
         return;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The photo booth's backdrop buttons on the camera page: the wallpaper button cycles the painted
-// wallpapers; the webcam button would show the device camera (hidden: no camera is opened here);
-// the photo-roll button asks for a picture and is shown only where one can arrive (on desktop:
-// a window that takes dropped files).
+// wallpapers; the webcam button shows the device camera where there is one to open; the
+// photo-roll button opens the picture picker. The family's setting "camera_enabled" on the
+// settings screen hides both.
 #include "engine/scene/object.h"
 #include "game/tools/tools_table_button.h"
 
@@ -37,6 +37,9 @@ protected:
 
 class PhotoRollButton : public ToolsTableButton {
 public:
+    // 1 (default) offers the family's pictures and the camera; 0 hides both buttons.
+    static constexpr const char* kSetting = "camera_enabled";
+
     void DidSelectButton() override;
 
     engine::Ref<engine::GameObject> wallpaperManagerHolder;  // designer-set

@@ -7,7 +7,10 @@
 
 #include "engine/animation/animation.h"
 #include "engine/core/log.h"
+#include "engine/platform/device_camera.h"
 #include "engine/platform/file_drop.h"
+#include "engine/platform/platform_photo_picker.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture2d.h"
@@ -18,7 +21,9 @@
 #include "game/common/shared_game_state.h"
 #include "game/common/sound_manager.h"
 #include "game/photobooth/screenshot.h"
+#include "game/photobooth/wallpaper_button.h"
 #include "game/salon/character_holder.h"
+#include "game/tools/tools_table.h"
 
 namespace game {
 
@@ -61,10 +66,48 @@ void WallpaperManager::Start() {
 }
 
 void WallpaperManager::Update() {
+    // The browser's file chooser answers a few frames after the tap, once it has decoded.
+    if (engine::PlatformPhotoPicker::available())
+        if (auto picked = engine::PlatformPhotoPicker::TakePicked()) DidSelectPhoto(*picked);
+    if (wallpaperState == kWebcam) UpdateWebcam();
+    if (!webcamOffered_) OfferWebcam();
     if (!photoRollTexture || !wallpaperMaterial) return;
     // A chosen picture keeps its own proportions on the backdrop.
     const float aspect = float(photoRollTexture->width()) / float(photoRollTexture->height());
     wallpaperMaterial->SetMatrix(kRotationProperty, FitPicture(aspect, backdropAspect));
+}
+
+void WallpaperManager::UpdateWebcam() {
+    // The camera is on only while the child is at the booth: leaving the page lets it go, and a
+    // painted wallpaper waits for her return.
+    if (!OnCameraPage()) {
+        setTextureState(kNormal);
+        ChangeTexture();
+        return;
+    }
+    int w = 0, h = 0;
+    if (!webcamTexture || !engine::DeviceCamera::CopyNewFrame(cameraFrame_, w, h)) return;
+    if (webcamTexture->width() != w || webcamTexture->height() != h) webcamTexture->Resize(w, h);
+    webcamTexture->SetPixels32(cameraFrame_);
+    webcamTexture->Apply();
+    if (wallpaperMaterial) {
+        wallpaperMaterial->mainTexture = webcamTexture;
+        wallpaperMaterial->SetMatrix(
+            kRotationProperty, MirrorPicture(FitPicture(float(w) / float(h), backdropAspect)));
+    }
+}
+
+void WallpaperManager::OfferWebcam() {
+    GameObject* button = webcamButton.Get();
+    if (!button || !engine::DeviceCamera::present()) return;
+    webcamOffered_ = true;
+    if (engine::Prefs::GetInt(PhotoRollButton::kSetting, 1) != 0) button->SetActive(true);
+}
+
+bool WallpaperManager::OnCameraPage() const {
+    GameObject* g = GameObject::Find("ToolsTable");
+    const ToolsTable* table = g ? g->GetComponent<ToolsTable>() : nullptr;
+    return !table || table->currentPage == table->cameraPage;
 }
 
 void WallpaperManager::OnDisable() {
@@ -124,7 +167,11 @@ void WallpaperManager::setTextureState(WallpaperState newState) {
 }
 
 void WallpaperManager::resetWebcam() {
-    // No device camera is opened on this platform, so there is nothing to stop.
+    if (!webcamTexture) return;
+    engine::DeviceCamera::Stop();
+    if (wallpaperMaterial && wallpaperMaterial->mainTexture == webcamTexture)
+        wallpaperMaterial->mainTexture.reset();
+    webcamTexture.reset();
 }
 
 void WallpaperManager::resetPhotorollTexture() {
@@ -142,6 +189,10 @@ Matrix4x4 WallpaperManager::PictureOrientation(float angle, float w, float h) {
     const Matrix4x4 r =
         glm::rotate(Matrix4x4(1.0f), glm::radians(angle), Vector3(0.0f, 0.0f, 1.0f));
     return AboutCentre(r * glm::scale(Matrix4x4(1.0f), Vector3(w / m, h / m, 1.0f)));
+}
+
+Matrix4x4 WallpaperManager::MirrorPicture(const Matrix4x4& m) {
+    return AboutCentre(glm::scale(Matrix4x4(1.0f), Vector3(-1.0f, 1.0f, 1.0f))) * m;
 }
 
 Matrix4x4 WallpaperManager::FitPicture(float pictureAspect, float backdropAspect) {
@@ -207,8 +258,12 @@ engine::Sequence WallpaperManager::NormalChange() {
 engine::Sequence WallpaperManager::WebcamChange() {
     co_await RollUp();
     setTextureState(kWebcam);
-    // This platform opens no device camera; the backdrop keeps the picture it had.
-    engine::Log::Info("[photobooth] no device camera here: the backdrop stays as it is");
+    // The picture comes a moment later (a browser asks the family first); until then the
+    // backdrop keeps what it showed.
+    webcamTexture = std::make_shared<engine::Texture2D>(2, 2);
+    webcamTexture->name = "Webcam";
+    engine::DeviceCamera::Start();
+    engine::Log::Info("[photobooth] the backdrop shows the camera");
     co_await engine::EndOfFrame();
     co_await RollDown();
 }

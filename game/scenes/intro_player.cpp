@@ -19,8 +19,8 @@ std::string IntroPlayer::ClipFor(int screenWidth, int screenHeight) {
 }
 
 void IntroPlayer::RegisterSettings() {
-    for (const char* name :
-         {"sound_enabled", "save_snapshots_enabled", "parents_enabled", "cross_promotion_enabled"})
+    for (const char* name : {"sound_enabled", "save_snapshots_enabled", "camera_enabled",
+                             "parents_enabled", "cross_promotion_enabled"})
         AndroidSettings::RegisterSetting(
             std::make_shared<AndroidSettings::ToggleSetting>(name, true));
 }

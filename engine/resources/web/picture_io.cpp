@@ -1,13 +1,21 @@
-// The browser build's PictureReader and PictureWriter. The page takes no dropped files (its
-// display never accepts them, so the photo-roll button is hidden) and keeps no photos (there is
-// no pictures folder), so neither outside pictures are decoded nor PNG files written there.
+// The browser build's PictureReader and PictureWriter. The only outside pictures the page reads
+// are the ones chosen in the browser's file chooser, which the browser itself has decoded
+// (PlatformPhotoPicker); it keeps no photos (there is no pictures folder), so no PNG files are
+// written there.
+#include "engine/platform/platform_photo_picker.h"
 #include "engine/resources/picture_reader.h"
 #include "engine/resources/picture_writer.h"
 
 namespace engine {
 
-PictureResult PictureReader::ReadFile(const std::string&, const PictureLimits&) {
-    return {{}, "pictures from outside the game are not read in the browser"};
+PictureResult PictureReader::ReadFile(const std::string& path, const PictureLimits& limits) {
+    PictureResult result;
+    Picture& p = result.picture;
+    if (!PlatformPhotoPicker::TakePixels(path, p.pixels, p.width, p.height))
+        return {{}, "pictures from outside the game are read in the browser only when chosen"};
+    if (p.width > limits.maxOutputSide || p.height > limits.maxOutputSide)
+        return {{}, "larger than the caller takes"};
+    return result;
 }
 
 PictureResult PictureReader::Decode(std::span<const std::uint8_t>, const PictureLimits&) {

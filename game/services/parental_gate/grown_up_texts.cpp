@@ -16,11 +16,12 @@ namespace {
 using Json = nlohmann::json;
 
 // What a parent reads when the localisation text is missing or lacks a key.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kEnglish = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kEnglish = {{
     {"parents-tile-label", "for parents"},
     {"settings-title", "Settings"},
     {"settings-sound_enabled", "Sound and music"},
     {"settings-save_snapshots_enabled", "Save photos to the device"},
+    {"settings-camera_enabled", "Photo booth: this device's pictures and camera"},
     {"settings-parents_enabled", "Show the \"for parents\" button"},
     {"settings-cross_promotion_enabled", "Suggest our other games (none in this version)"},
     {"parents-title", "For parents"},

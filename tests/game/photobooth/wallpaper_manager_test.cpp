@@ -10,6 +10,7 @@
 #include "engine/render/material.h"
 #include "engine/render/texture2d.h"
 #include "engine/resources/resources.h"
+#include "game/photobooth/photo_picker.h"
 #include "game/photobooth/wallpaper_button.h"
 #include "photo_booth_fixture.h"
 
@@ -115,10 +116,70 @@ TEST_F(WallpaperTest, ADroppedPictureKeepsItsProportionsUntilAWallpaperReplacesI
     ExpectNear(m->wallpaperMaterial->GetMatrix("_Rotation"), Matrix4x4(1.0f));
 }
 
-TEST_F(WallpaperTest, OnlyTheWallpaperButtonIsOfferedWhereNoPictureCanArrive) {
-    EXPECT_EQ(Find("Webcam"), nullptr);
-    EXPECT_EQ(Find("PhotoRoll"), nullptr) << "a headless run takes no dropped files";
-    EXPECT_NE(Find("Wallpaper"), nullptr);
+TEST_F(WallpaperTest, ThePhotoRollIsOfferedUnlessTheFamilySwitchedItOff) {
+    EXPECT_EQ(Find("Webcam"), nullptr) << "no camera is opened here";
+    EXPECT_NE(Find("PhotoRoll"), nullptr);
+    engine::Prefs::SetInt(game::PhotoRollButton::kSetting, 0);
+    engine::SceneManager::LoadScene(content::kSalonSceneName);
+    harness.StepSeconds(2.0f);
+    table()->ForceCameraPage();
+    harness.StepSeconds(0.2f);
+    EXPECT_EQ(Find("PhotoRoll"), nullptr);
+    EXPECT_NE(Find("Wallpaper"), nullptr) << "the painted wallpapers stay";
+}
+
+// The camera is let go as soon as the child leaves the booth's page, and a painted wallpaper
+// waits for her return (the desktop opens no camera, but the backdrop's states are the same).
+TEST_F(WallpaperTest, LeavingTheBoothsPageLetsTheCameraGo) {
+    WallpaperManager* m = wallpapers();
+    m->startWebcam();
+    Settle();
+    ASSERT_EQ(m->wallpaperState, game::kWebcam);
+    ASSERT_NE(m->webcamTexture, nullptr);
+    harness.Step(3);
+    EXPECT_EQ(m->wallpaperState, game::kWebcam) << "still at the booth";
+    table()->currentPage = table()->cameraPage - 1;
+    harness.Step();
+    EXPECT_EQ(m->wallpaperState, game::kNormal);
+    EXPECT_EQ(m->webcamTexture, nullptr);
+    EXPECT_EQ(Shown(), "PhotoBoothBg2");
+}
+
+// The picker's sheet on an empty pictures folder: the empty picture once it has looked, and
+// every way out — a tap beside the sheet, the back key — closes it without touching the backdrop;
+// a tap on the sheet itself does not.
+TEST_F(WallpaperTest, ThePickerOnNoPicturesShowsTheEmptyFrameAndClosesBesideTheSheetOrOnBack) {
+    auto open = [&] {
+        Find("PhotoRoll")->GetComponent<game::PhotoRollButton>()->DidSelectButton();
+        game::PhotoPicker* picker = game::PhotoPicker::Current();
+        for (int i = 0; i < 500 && picker && !picker->loaded(); ++i) {
+            harness.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        harness.Step();
+        return picker;
+    };
+    auto tap = [&](engine::Vector2 at) {
+        engine::Input::QueueFingerDown(0, at);
+        harness.Step();
+        engine::Input::QueueFingerUp(0, at);
+        harness.Step(2);
+    };
+    ASSERT_NE(open(), nullptr);
+    EXPECT_NE(Find(game::PhotoPicker::kEmptyName), nullptr) << "nothing to pick, said by a picture";
+    tap({640, 400});  // the middle of the sheet
+    EXPECT_NE(game::PhotoPicker::Current(), nullptr);
+    tap({10, 10});  // beside it
+    EXPECT_EQ(game::PhotoPicker::Current(), nullptr);
+
+    ASSERT_NE(open(), nullptr);
+    engine::Input::QueueKey(engine::KeyCode::Back, true);
+    harness.Step();
+    engine::Input::QueueKey(engine::KeyCode::Back, false);
+    harness.Step();
+    EXPECT_EQ(game::PhotoPicker::Current(), nullptr);
+    EXPECT_EQ(wallpapers()->wallpaperState, game::kNormal);
+    EXPECT_EQ(Shown(), "PhotoBoothBg1");
 }
 
 TEST(WallpaperMatrixTest, TurnsAndScalesAboutTheCentreAndNeverDividesByZero) {
@@ -142,6 +203,10 @@ TEST(WallpaperMatrixTest, TurnsAndScalesAboutTheCentreAndNeverDividesByZero) {
     EXPECT_NEAR((wide * engine::Vector4(0, 0.5f, 0, 1)).x, 0.25f, 1e-5f);
     const Matrix4x4 tall = WallpaperManager::FitPicture(0.5f, 1.0f);
     EXPECT_NEAR((tall * engine::Vector4(0.5f, 1, 0, 1)).y, 0.75f, 1e-5f);
+    // The camera's picture is mirrored: the backdrop's left edge shows the picture's right part.
+    const Matrix4x4 mirrored = WallpaperManager::MirrorPicture(wide);
+    EXPECT_NEAR((mirrored * engine::Vector4(0, 0.5f, 0, 1)).x, 0.75f, 1e-5f);
+    EXPECT_NEAR((mirrored * engine::Vector4(0, 0.5f, 0, 1)).y, 0.5f, 1e-5f);
 }
 
 }  // namespace

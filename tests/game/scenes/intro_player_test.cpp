@@ -42,10 +42,10 @@ TEST(IntroPlayerTest, RegistersTheSettingsStartsTheServicesAndGoesOnToTheStartSc
     EXPECT_EQ(game::Facade::applicationStarts(), starts + 1);
 
     const auto& settings = game::AndroidSettings::settingsDictionary();
-    ASSERT_EQ(settings.size(), 4u);
-    const char* names[] = {"sound_enabled", "save_snapshots_enabled", "parents_enabled",
-                           "cross_promotion_enabled"};
-    for (std::size_t i = 0; i < 4; ++i) {
+    const char* names[] = {"sound_enabled", "save_snapshots_enabled", "camera_enabled",
+                           "parents_enabled", "cross_promotion_enabled"};
+    ASSERT_EQ(settings.size(), std::size(names));
+    for (std::size_t i = 0; i < std::size(names); ++i) {
         EXPECT_EQ(settings[i]->Name, names[i]);
         ASSERT_EQ(settings[i]->Type(), game::AndroidSettings::SettingType::Toggle);
         EXPECT_TRUE(
@@ -53,7 +53,7 @@ TEST(IntroPlayerTest, RegistersTheSettingsStartsTheServicesAndGoesOnToTheStartSc
     }
     // A second start (a restart of the first scene) replaces them in place.
     IntroPlayer::RegisterSettings();
-    EXPECT_EQ(settings.size(), 4u);
+    EXPECT_EQ(settings.size(), std::size(names));
     game::AndroidSettings::Clear();
 }
 
