@@ -147,9 +147,9 @@ int main(int argc, char** argv) {
         auto recorded = engine::InputScript::StopRecording();
         // The seed goes with the input, so the replay asks the gate's same questions; the file is
         // written whole or not at all, as every file the game writes.
-        if (!engine::DurableFile::Replace(options.recordPath,
-                                          app::SeedLine(seed) + engine::InputScript::Format(recorded),
-                                          "[script]"))
+        if (!engine::DurableFile::Replace(
+                options.recordPath, app::SeedLine(seed) + engine::InputScript::Format(recorded),
+                "[script]"))
             status = 1;
         else
             engine::Log::Info("[app] recorded " + std::to_string(recorded.size()) + " events to " +

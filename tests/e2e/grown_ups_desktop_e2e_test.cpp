@@ -88,14 +88,15 @@ std::string SeedOf(const tress_e2e::Run& run) {
 TEST(GrownUpsDesktopE2ETest, EachLaunchIsSeededAnewAndItsRecordingReplaysWithTheSameSeed) {
     const auto dir = tress_e2e::TestFolder();
     const std::string recording = (dir / "recorded.txt").string();
-    auto first = tress_e2e::RunTress("--frames 3 --record " + recording + " --data-dir " +
+    // The seed is a debug line: --verbose shows it.
+    auto first = tress_e2e::RunTress("--verbose --frames 3 --record " + recording + " --data-dir " +
                                      (dir / "a").string());
-    auto second = tress_e2e::RunTress("--frames 3 --data-dir " + (dir / "b").string());
+    auto second = tress_e2e::RunTress("--verbose --frames 3 --data-dir " + (dir / "b").string());
     ASSERT_EQ(first.exitCode, 0) << first.log;
     ASSERT_FALSE(SeedOf(first).empty()) << first.log;
     EXPECT_NE(SeedOf(first), SeedOf(second)) << "the gate must not ask the same on every launch";
-    auto replay =
-        tress_e2e::RunTress("--script " + recording + " --data-dir " + (dir / "c").string());
+    auto replay = tress_e2e::RunTress("--verbose --script " + recording + " --data-dir " +
+                                      (dir / "c").string());
     ASSERT_EQ(replay.exitCode, 0) << replay.log;
     EXPECT_EQ(SeedOf(replay), SeedOf(first));
 }
