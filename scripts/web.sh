@@ -3,7 +3,8 @@
 #   build  emscripten build into build-web/ (tress.html, .js, .wasm, .data)
 #   serve  build, then serve build-web/ on http://127.0.0.1:8080 (loopback only) until Ctrl-C
 #   smoke  build, then headless Chromium loads the page, the frame is compared with the desktop
-#          build's frame of the same scene, and touches are played through the page
+#          build's frame of the same scene, and touches are played through the page; then the
+#          page as an installed app: installable, offline, updated by a second build
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 MODE="${1:-build}"
 install_packages "${WEB_PACKAGES[@]}"
@@ -16,7 +17,7 @@ cmake --build "$ROOT/build-web" -j "$JOBS"
 
 gzip_size() {
   local total=0 f n
-  for f in tress.html tress.js tress.wasm tress.data; do
+  for f in tress.html tress.js tress.wasm tress.data service-worker.js; do
     n=$(gzip -9 -c "$ROOT/build-web/$f" | wc -c); total=$((total + n))
     printf '  %-11s %9d bytes, %9d gzipped\n' "$f" "$(stat -c %s "$ROOT/build-web/$f")" "$n"
   done
@@ -43,7 +44,8 @@ s.serve_forever()' "$ROOT/build-web" "$PORTFILE" &
     trap 'kill $SERVER 2>/dev/null || true' EXIT
     for _ in $(seq 50); do [ -s "$PORTFILE" ] && break; sleep 0.1; done
     node --experimental-websocket --no-warnings "$ROOT/scripts/web_smoke.mjs" \
-      "http://127.0.0.1:$(cat "$PORTFILE")/tress.html" "$OUT" "$ROOT/build/tress" --runs "${RUNS:-5}"
+      "http://127.0.0.1:$(cat "$PORTFILE")/tress.html" "$OUT" "$ROOT/build/tress" --runs "${RUNS:-5}" \
+      --site "$ROOT/build-web"
     gzip_size
     echo "tress web: smoke test passed" ;;
   *) echo "usage: scripts/web.sh [build|serve|smoke]"; exit 2 ;;

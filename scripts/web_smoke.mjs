@@ -8,6 +8,13 @@
 //    screen; after a reload the prefs are back and the sound stays off.
 // 3. Audio after the first touch (the context running, sources playing, what reaches the
 //    speakers captured to a WAV), device tilt from deviceorientation, and the start time.
+// 4. The installed app (its own server, which the test stops and swaps): Chromium finds the
+//    page installable and its icons load; touches, pinches and flings move no page; the first
+//    touch makes it full screen; the canvas follows the pixel ratio and a turn; the sound stops
+//    while hidden and plays on after; the browser's back is the game's; with the server gone
+//    the page starts offline and reaches the salon; a second build at the same address takes
+//    over after a reload and the preferences survive it; the booth's photo is downloaded, and
+//    not with "save_snapshots_enabled" off.
 import { execFileSync, spawn } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
@@ -17,7 +24,9 @@ if (typeof WebSocket === "undefined") {
   process.exit(2);
 }
 const [baseUrl, outDir, desktopTress] = process.argv.slice(2);
-const runs = Number(process.argv[process.argv.indexOf("--runs") + 1] || 1) || 1;
+const option = (name) => process.argv.includes(name) ? process.argv[process.argv.indexOf(name) + 1] : undefined;
+const runs = Number(option("--runs") || 1) || 1;
+const site = option("--site");  // the build's folder, for the app's own server
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const W = 1280, H = 800;
 const failures = [];
@@ -344,7 +353,10 @@ async function grownUps(c) {
 
 // ---- Run ----
 fs.mkdirSync(outDir, { recursive: true });
-for (const [name, step] of [["salon", salon], ["grown-ups", grownUps]]) {
+const steps = [["salon", salon], ["grown-ups", grownUps]];
+if (site) steps.push(["app", (await import("./web_smoke_app.mjs")).appChecks({ site, outDir, fail, launch, evaluate, waitFor, sleep, touch, logged, readPrefs, W, H })]);
+const only = option("--only");  // one step by name, while working on it
+for (const [name, step] of steps.filter(([n]) => !only || n === only)) {
   const c = await launch();
   try { await step(c); } catch (e) { fail(`${name}: ${e.message}`); }
   fs.writeFileSync(path.join(outDir, `web-${name}-console.log`), c.log.join("\n") + "\n");
@@ -353,7 +365,7 @@ for (const [name, step] of [["salon", salon], ["grown-ups", grownUps]]) {
 }
 // Page load to the first frame a child can play (the salon), median of several fresh loads.
 const starts = [];
-for (let run = 0; run < runs; ++run) {
+for (let run = 0; run < (only ? 0 : runs); ++run) {
   const c = await launch();
   try {
     await open(c, "--character Pako", 1);
