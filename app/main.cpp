@@ -22,17 +22,18 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "engine/platform/display.h"
-#include "engine/platform/engine_systems.h"
-#include "engine/platform/frame_loop.h"
-#include "engine/platform/input_script.h"
 #include "engine/platform/pictures_folder.h"
 #include "engine/prefs/persistent_data.h"
 #include "engine/prefs/prefs.h"
+#include "engine/runtime/display.h"
+#include "engine/runtime/engine_systems.h"
+#include "engine/runtime/frame_loop.h"
+#include "engine/runtime/input_script.h"
 #include "engine/scene/scene.h"
+#include "game/common/shared_game_state.h"
 #include "game/salon/save_hair.h"
-#include "game/salon/shared_game_state.h"
 
+#include "game/salon_setup/tool_operation_table.h"
 #include "tress_git_commit.h"
 
 #ifndef TRESS_VERSION
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
             {.title = "Tress", .width = options.windowWidth, .height = options.windowHeight}))
         engine::Log::Warning("[app] no window and no GL context: running without drawing");
 
+    game::ToolOperationTable::Install();
     content::RegisterSounds();
     content::RegisterTestScene();
     content::RegisterSalonScene();

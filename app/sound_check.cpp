@@ -8,8 +8,8 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/openal_audio_backend.h"
-#include "engine/platform/engine_systems.h"
-#include "engine/platform/frame_loop.h"
+#include "engine/runtime/engine_systems.h"
+#include "engine/runtime/frame_loop.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "content/accessories/accessory_catalog.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/resources/resources.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/game_object.h"
 #include "game/accessories/accessories.h"
 #include "game/accessories/accessory.h"

@@ -8,7 +8,7 @@
 
 #include "alloc_counter.h"
 #include "engine/animation/animation.h"
-#include "engine/platform/headless_harness.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/scene.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/openal_audio_backend.h"
-#include "engine/platform/headless_harness.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 

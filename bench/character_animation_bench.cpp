@@ -8,9 +8,9 @@
 #include "content/characters/voices.h"
 #include "content/hair/hair_material.h"
 #include "engine/input/input.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/render/camera.h"
 #include "engine/resources/resources.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -18,7 +18,7 @@
 #include "game/character/follow_animation.h"
 #include "game/character/repeating_animation.h"
 #include "game/character/rotation_animation.h"
-#include "game/salon/shared_game_state.h"
+#include "game/common/shared_game_state.h"
 #include "step_frames.h"
 
 namespace {

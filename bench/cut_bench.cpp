@@ -8,14 +8,14 @@
 
 #include "alloc_counter.h"
 #include "content/scenes/scissors_objects.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/scene.h"
+#include "game/common/shared_game_state.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/hair.h"
 #include "game/salon/hair_cutoff.h"
 #include "game/salon/hair_info.h"
-#include "game/salon/shared_game_state.h"
 #include "game/salon/tool_cut.h"
 #include "hanging_head.h"
 

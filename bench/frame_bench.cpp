@@ -1,7 +1,7 @@
 // A steady-state frame of 10,000 components: the cost of the frame loop itself.
 #include <benchmark/benchmark.h>
 
-#include "engine/platform/headless_harness.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/scene.h"
 #include "step_frames.h"
 

@@ -11,8 +11,8 @@
 
 #include "content/hair/hair_atlas.h"
 #include "content/hair/hair_ribbon_fit.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/render/gles3_backend.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/world.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/hair.h"

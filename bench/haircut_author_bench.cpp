@@ -6,8 +6,8 @@
 #include "content/characters/haircut_catalogue.h"
 #include "content/characters/register_characters.h"
 #include "content/hair/hair_material.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/resources/resources.h"
+#include "engine/runtime/headless_harness.h"
 
 namespace {
 

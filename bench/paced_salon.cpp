@@ -8,11 +8,11 @@
 
 #include "content/scenes/salon_scene.h"
 #include "content/sounds/register_sounds.h"
-#include "engine/platform/display.h"
 #include "engine/platform/installed_data.h"
 #include "engine/render/graphics.h"
 #include "engine/render/texture2d.h"
 #include "engine/resources/resources.h"
+#include "engine/runtime/display.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 

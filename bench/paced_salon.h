@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/platform/headless_harness.h"
 #include "engine/render/gles3_backend.h"
+#include "engine/runtime/headless_harness.h"
 
 namespace bench {
 

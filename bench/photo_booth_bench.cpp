@@ -14,8 +14,6 @@
 #include "content/photobooth/wallpapers.h"
 #include "content/scenes/salon_scene.h"
 #include "engine/input/input.h"
-#include "engine/platform/display.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/platform/pictures_folder.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -24,11 +22,13 @@
 #include "engine/render/texture2d.h"
 #include "engine/resources/picture_writer.h"
 #include "engine/resources/resources.h"
+#include "engine/runtime/display.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "game/common/shared_game_state.h"
 #include "game/photobooth/camera_button.h"
 #include "game/photobooth/screenshot.h"
-#include "game/salon/shared_game_state.h"
 #include "game/tools/tools_table.h"
 
 namespace {

@@ -8,13 +8,13 @@
 #include "alloc_counter.h"
 #include "content/test_scene/shapes.h"
 #include "engine/core/time.h"
-#include "engine/platform/display.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/runtime/display.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/scene.h"
 
 namespace {

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "alloc_counter.h"
-#include "engine/platform/display.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/platform/screen.h"
 #include "engine/render/gles3_backend.h"
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/display.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/game_object.h"
 #include "paced_salon.h"
 

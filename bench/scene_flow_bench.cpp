@@ -13,7 +13,7 @@
 #include "content/scenes/salon_scene.h"
 #include "content/sounds/register_sounds.h"
 #include "engine/core/log.h"
-#include "engine/platform/headless_harness.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/scene.h"
 #include "game/scenes/auto_fade.h"
 #include "step_frames.h"

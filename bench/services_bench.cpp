@@ -11,12 +11,12 @@
 #include "engine/core/time.h"
 #include "engine/input/finger_gestures.h"
 #include "engine/input/input.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/resources/resources.h"
-#include "game/parental_gate/parental_lock.h"
-#include "game/parental_gate/parental_lock_decision.h"
-#include "game/parental_gate/parental_lock_localization.h"
+#include "engine/runtime/headless_harness.h"
 #include "game/services/controller.h"
+#include "game/services/parental_gate/parental_lock.h"
+#include "game/services/parental_gate/parental_lock_decision.h"
+#include "game/services/parental_gate/parental_lock_localization.h"
 #include "step_frames.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
-#include "engine/platform/headless_harness.h"
+#include "engine/runtime/headless_harness.h"
 
 namespace bench {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "alloc_counter.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/render/renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/game_object.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"

@@ -1,5 +1,5 @@
 # tress.html: the page, its script, the WebAssembly and one data package laid out as the desktop's
-# share/tress (content/data and fonts/Andika-Regular.ttf), at /share/tress (web_installed_data.cpp).
+# share/tress (content/data and fonts/Andika-Regular.ttf), at /share/tress (engine/platform/web/installed_data.cpp).
 set_target_properties(tress PROPERTIES SUFFIX ".html")
 set(TRESS_WEB_DIR ${CMAKE_CURRENT_SOURCE_DIR}/app/web)
 set(TRESS_CONTENT_DIR ${CMAKE_CURRENT_SOURCE_DIR}/content/data)

@@ -13,6 +13,9 @@ if [ ${#sources[@]} -gt 0 ]; then
   (cd "$ROOT" && clang-format --dry-run --Werror "${sources[@]}")
 fi
 
+phase "folders include each other in no cycle"
+python3 "$ROOT/scripts/include_cycles.py"
+
 phase "the game opens no process"
 # Fonts come through fontconfig's library, pictures and sounds through their readers: nothing in
 # the game runs a command, so nothing from outside can become one.

@@ -12,7 +12,8 @@
 #include "content/characters/haircut_catalogue.h"
 #include "content/characters/register_characters.h"
 #include "content/hair/hair_material.h"
-#include "engine/platform/headless_harness.h"
+#include "engine/runtime/headless_harness.h"
+#include "game/salon_setup/tool_operation_table.h"
 
 #ifndef TRESS_CONTENT_DATA_DIR
 #define TRESS_CONTENT_DATA_DIR "content/data"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
                                         args.end());
 
     engine::HeadlessHarness world;
+    game::ToolOperationTable::Install();
     content::HairMaterial::Register();
     content::RegisterCharacters();
     std::error_code ec;

@@ -5,7 +5,7 @@
 #include "content/hair/hair_atlas.h"
 #include "content/hair/hair_ribbon_fit.h"
 #include "engine/resources/resources.h"
-#include "game/salon/shared_game_state.h"
+#include "game/common/shared_game_state.h"
 
 namespace content {
 

@@ -5,8 +5,8 @@
 #include "content/art/palette.h"
 #include "content/art/shape_builder.h"
 #include "content/photobooth/photo_booth_models.h"
+#include "content/photobooth/salon_framing.h"
 #include "content/photobooth/wallpapers.h"
-#include "content/scenes/salon_framing.h"
 #include "engine/animation/animation.h"
 #include "engine/physics/box_collider.h"
 #include "engine/platform/file_drop.h"
@@ -21,9 +21,9 @@
 #include "game/photobooth/camera_button.h"
 #include "game/photobooth/photo_booth_objects.h"
 #include "game/photobooth/photo_booth_photo.h"
-#include "game/photobooth/tool_camera.h"
 #include "game/photobooth/wallpaper_button.h"
 #include "game/photobooth/wallpaper_manager.h"
+#include "game/tools/tool_camera.h"
 
 namespace content {
 

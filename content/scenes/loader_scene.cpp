@@ -9,7 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
-#include "game/scenes/fullscreen_quad.h"
+#include "game/common/fullscreen_quad.h"
 #include "game/scenes/scene_loader.h"
 
 namespace content {

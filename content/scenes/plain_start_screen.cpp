@@ -16,7 +16,7 @@
 #include "engine/scene/scene.h"
 #include "game/scenes/fade_in_start_scene.h"
 #include "game/scenes/load_scene_button.h"
-#include "game/services/services_overlay_host.h"
+#include "game/scenes/services_overlay_host.h"
 
 namespace content {
 

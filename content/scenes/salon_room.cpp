@@ -2,11 +2,11 @@
 
 #include "content/art/palette.h"
 #include "content/art/shape_builder.h"
-#include "content/scenes/salon_framing.h"
+#include "content/photobooth/salon_framing.h"
 #include "content/tools/tools_table_layout.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
-#include "game/salon/shared_game_state.h"
+#include "game/common/shared_game_state.h"
 
 namespace content {
 

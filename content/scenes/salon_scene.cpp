@@ -26,8 +26,8 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "game/salon/save_hair.h"
-#include "game/salon/setup_scene.h"
-#include "game/tools/tool_sounds.h"
+#include "game/salon/tool_sounds.h"
+#include "game/salon_setup/setup_scene.h"
 
 namespace content {
 

@@ -14,7 +14,7 @@
 #include "engine/render/texture2d.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
-#include "game/tools/tool_sounds.h"
+#include "game/salon/tool_sounds.h"
 
 namespace content {
 

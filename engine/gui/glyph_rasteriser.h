@@ -1,8 +1,8 @@
 #pragma once
 // GlyphRasteriser: what Font asks of the platform's text engine, turning a font file's bytes into
 // 8-bit glyph coverage at a pixel size. Font packs the glyphs into its atlas itself. The desktop
-// reads fonts with FreeType (glyph_rasteriser.cpp); the browser has no FreeType, so there the
-// page's canvas 2D context draws them (web_glyph_rasteriser.cpp). CMake builds one of the two.
+// reads fonts with FreeType (desktop/glyph_rasteriser.cpp); the browser has no FreeType, so there
+// the page's canvas 2D context draws them (web/glyph_rasteriser.cpp). CMake builds one of the two.
 #include <cstdint>
 #include <memory>
 #include <string>

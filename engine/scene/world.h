@@ -13,7 +13,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/game_object.h"
-#include "engine/sequence/sequence_runner.h"
+#include "engine/scene/sequence_runner.h"
 
 namespace engine {
 

@@ -3,22 +3,9 @@
 #include <exception>
 
 #include "engine/core/log.h"
-#include "engine/scene/world.h"
 #include "engine/sequence/frame_pool.h"
-#include "engine/sequence/sequence_runner.h"
 
 namespace engine {
-
-std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
-    promise_type& p = h.promise();
-    if (p.continuation) {
-        if (p.state) p.state->leaf = p.continuation;
-        return p.continuation;
-    }
-    if (p.state) p.state->done = true;
-    return std::noop_coroutine();
-}
 
 void* Sequence::promise_type::operator new(std::size_t size) {
     return FramePool::Take(size);
@@ -49,28 +36,6 @@ Sequence& Sequence::operator=(Sequence&& other) noexcept {
 
 Sequence::~Sequence() {
     if (handle_) handle_.destroy();
-}
-
-std::coroutine_handle<> Sequence::await_suspend(
-    std::coroutine_handle<promise_type> parent) noexcept {
-    promise_type& child = handle_.promise();
-    child.state = parent.promise().state;
-    child.continuation = parent;
-    if (child.state) child.state->leaf = handle_;
-    return handle_;
-}
-
-void WaitAwaiter::Suspend(std::coroutine_handle<Sequence::promise_type> h, WaitKind kind,
-                          float seconds, const WaitPredicate& predicate) {
-    SequenceRunner::RecordWait(h.promise().state, h, kind, seconds, predicate);
-}
-
-bool SequenceHandle::IsRunning() const {
-    return id_ != 0 && World::Get().sequences().IsRunning(*this);
-}
-
-Until WaitFor(SequenceHandle handle) {
-    return Until([handle] { return !handle.IsRunning(); });
 }
 
 }  // namespace engine

@@ -14,11 +14,12 @@
 #include "engine/scene/world.h"
 #include "game/accessories/accessory.h"
 #include "game/accessories/accessory_holder.h"
+#include "game/accessories/drop_on_character.h"
 #include "game/accessories/hat.h"
 #include "game/character/spawn_animation.h"
 #include "game/common/sound_manager.h"
 #include "game/salon/character_holder.h"
-#include "game/salon/touch_handler.h"
+#include "game/tools/touch_handler.h"
 
 namespace game {
 
@@ -352,8 +353,8 @@ void Accessories::Drop(float timeHeldDown) {
 
     bool placed = false;
     if (timeHeldDown >= kTapSeconds && holder) {
-        placed = accessory->isHat ? holder->DropHat(accessory)
-                                  : holder->DropAccessory(accessory) || holder->DropHat(accessory);
+        placed = accessory->isHat ? DropHat(accessory)
+                                  : DropAccessory(*holder, accessory) || DropHat(accessory);
     }
     if (placed) {
         spawnedAccessories.emplace_back(active);

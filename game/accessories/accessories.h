@@ -15,6 +15,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "game/accessories/accessory_group.h"
+#include "game/salon/accessory_drag.h"
 
 namespace engine {
 class GameObject;
@@ -24,7 +25,7 @@ namespace game {
 
 class Accessory;
 
-class Accessories : public engine::Component {
+class Accessories : public AccessoryDrag {
 public:
     static constexpr int kMaxSpawned = 50;       // placed accessories kept; the oldest go first
     static constexpr float kTapSeconds = 0.2f;   // a shorter hold throws the accessory away
@@ -75,7 +76,6 @@ public:
     float boostScale = 1.0f;               // growth while lifting out of the box, 1..kMaxBoost
     bool shouldRotate = false;             // turning upright (taken from a slot)
     bool shouldScaleInitial = false;       // growing to its lifted size (taken from a slot)
-    bool isDraggingAccessory = false;      // read by the touch dispatcher
 
 protected:
     void OnEnable() override;

@@ -17,9 +17,9 @@
 #include "game/character/follow_animation.h"
 #include "game/character/repeating_animation.h"
 #include "game/character/rotation_animation.h"
+#include "game/common/scene_object_utils.h"
+#include "game/common/shared_game_state.h"
 #include "game/common/sound_manager.h"
-#include "game/salon/scene_object_utils.h"
-#include "game/salon/shared_game_state.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "game/character/character_sounds.h"
-#include "game/salon/scene_object_utils.h"
+#include "game/common/scene_object_utils.h"
 
 namespace game {
 

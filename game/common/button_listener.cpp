@@ -3,7 +3,7 @@
 #include "engine/gui/canvas.h"
 #include "engine/input/finger_gestures.h"
 #include "engine/sequence/sequence.h"
-#include "game/salon/finger_utils.h"
+#include "game/common/finger_utils.h"
 
 namespace game {
 

@@ -8,17 +8,17 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "game/character/character_animation.h"
+#include "game/common/analytics.h"
+#include "game/common/shared_game_state.h"
 #include "game/common/sound_manager.h"
 #include "game/photobooth/flash.h"
 #include "game/photobooth/photo_booth_objects.h"
 #include "game/photobooth/photo_booth_photo.h"
 #include "game/photobooth/screenshot.h"
-#include "game/photobooth/tool_camera.h"
 #include "game/salon/character_holder.h"
-#include "game/salon/shared_game_state.h"
-#include "game/salon/touch_handler.h"
-#include "game/services/analytics.h"
+#include "game/tools/tool_camera.h"
 #include "game/tools/tools_table.h"
+#include "game/tools/touch_handler.h"
 
 namespace game {
 

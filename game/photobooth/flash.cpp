@@ -4,7 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
-#include "game/scenes/fullscreen_quad.h"
+#include "game/common/fullscreen_quad.h"
 
 namespace game {
 

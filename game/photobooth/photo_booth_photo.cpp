@@ -9,7 +9,7 @@
 #include "engine/scene/world.h"
 #include "game/photobooth/flash.h"
 #include "game/photobooth/photo_booth_objects.h"
-#include "game/salon/touch_handler.h"
+#include "game/tools/touch_handler.h"
 
 namespace game {
 

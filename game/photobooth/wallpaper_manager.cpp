@@ -15,10 +15,10 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "game/character/character_animation.h"
+#include "game/common/shared_game_state.h"
 #include "game/common/sound_manager.h"
 #include "game/photobooth/screenshot.h"
 #include "game/salon/character_holder.h"
-#include "game/salon/shared_game_state.h"
 
 namespace game {
 

@@ -13,20 +13,20 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "game/accessories/accessory.h"
 #include "game/character/character_animation.h"
+#include "game/common/finger_utils.h"
+#include "game/common/scene_object_utils.h"
 #include "game/salon/custom_line_renderer.h"
-#include "game/salon/finger_utils.h"
 #include "game/salon/hair.h"
 #include "game/salon/hair_cutoff.h"
 #include "game/salon/hair_info.h"
 #include "game/salon/interactive_tool.h"
 #include "game/salon/mesh_merger.h"
-#include "game/salon/scene_object_utils.h"
-#include "game/salon/tool_operation_table.h"
-#include "game/tools/tool_sounds.h"
+#include "game/salon/tool_sounds.h"
 
 namespace game {
+
+std::unique_ptr<ToolImplementation> (*CharacterHolder::makeToolOperation)(ActiveTool) = nullptr;
 
 using engine::GameObject;
 using engine::Transform;
@@ -58,7 +58,8 @@ void CharacterHolder::Start() {
     // The salon's operations; an entry set beforehand (a test's recorder) stays.
     for (int i = 1; i < kActiveToolCount; ++i) {
         auto& entry = toolImplementations[std::size_t(i)];
-        if (!entry) entry = ToolOperationTable::Make(ActiveTool(i));
+        if (!entry && makeToolOperation) entry = makeToolOperation(ActiveTool(i));
+        if (!entry) entry = std::make_unique<ToolImplementation>();
         entry->Initialize();
         entry->c = this;
     }
@@ -263,70 +264,6 @@ void CharacterHolder::UpdateScalpWetness() {
         colors[i] = c;
     }
     scalp_->MarkChanged();
-}
-
-bool CharacterHolder::DropAccessory(Accessory* accessory) {
-    if (!accessory || hairCount == 0) return false;
-    const Vector3 world = accessory->transform()->position();
-    float best = kDropDistance;
-    Hair* bestHair = nullptr;
-    for (auto& ref : hairs) {
-        Hair* h = ref.Get();
-        if (!h) continue;
-        Vector3 local = h->transform()->InverseTransformPoint(world);
-        const auto& points = h->customLineRenderer->m_Points;
-        for (int i = 0; i < h->lengthOfLineRenderer; ++i) {
-            Vector3 d = points[std::size_t(i)].position - local;
-            float dist = std::sqrt(d.x * d.x + d.y * d.y);
-            if (h->isBackHair) dist += kBackHairPenalty;
-            if (dist < best) {
-                best = dist;
-                bestHair = h;
-            }
-        }
-    }
-    if (!bestHair) return false;
-    // Behind the head an area (a hat brim, the neck) wins over the strand.
-    if (bestHair->isBackHair && DropHat(accessory)) return true;
-    accessory->InstallInHair(bestHair);
-    return true;
-}
-
-bool CharacterHolder::DropHat(Accessory* hat) {
-    if (!hat) return false;
-    std::array<GameObject*, 3> candidates = {
-        hat->isHat ? nullptr : GameObject::Find("FaceCollider"),
-        GameObject::Find("HatsCollider"),
-        GameObject::Find("NeckCollider"),
-    };
-    const std::array<Vector3, 4> corners = getCornersForObject(hat->gameObject());
-    for (GameObject* area : candidates) {
-        if (!area) continue;
-        auto* collider = area->GetComponent<engine::Collider>();
-        if (!collider) continue;
-        int inside = 0;
-        const engine::Bounds box = collider->bounds();
-        for (int i = 0; i < 4; ++i) {
-            for (int j = 0; j < 4; ++j) {
-                if (i == j) continue;
-                float length = engine::Distance(corners[std::size_t(i)], corners[std::size_t(j)]);
-                if (length <= 0.0f) continue;
-                engine::Ray ray(corners[std::size_t(i)],
-                                corners[std::size_t(j)] - corners[std::size_t(i)]);
-                engine::RaycastHit hit;
-                if (collider->Raycast(ray, hit, length)) {
-                    hat->InstallInTarget(area);
-                    return true;
-                }
-            }
-            if (box.Contains(corners[std::size_t(i)])) ++inside;
-        }
-        if (inside >= 2) {
-            hat->InstallInTarget(area);
-            return true;
-        }
-    }
-    return false;
 }
 
 std::array<Vector3, 4> CharacterHolder::getCornersForObject(GameObject* g) {

@@ -15,7 +15,7 @@
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
-#include "game/salon/shared_game_state.h"
+#include "game/common/shared_game_state.h"
 #include "game/salon/tool_implementation.h"
 
 namespace engine {
@@ -60,18 +60,18 @@ public:
     void UpdateScalpWetness();
     // The darkening last given to the crown, 0..0.4 (0 without a crown).
     float scalpWetness() const { return scalpWet_; }
-    // Places a dropped accessory on the nearest strand within 0.1, or on an area of the head.
-    bool DropAccessory(Accessory* accessory);
-    // Places a dropped accessory on the face (not hats), hats or neck area if it overlaps one.
-    bool DropHat(Accessory* hat);
     // The corners of g's box collider in g's own plane, in world space: top-left, top-right,
     // bottom-left, bottom-right.
     static std::array<engine::Vector3, 4> getCornersForObject(engine::GameObject* g);
     // Deactivates current and every descendant whose name equals name.
     static void DeactivateChildrenOfName(engine::Transform* current, std::string_view name);
 
+    // Makes the operation a tool runs. Only the salon's assembly above knows every tool: it
+    // installs its table here once at start-up (ToolOperationTable::Install). Without one, every
+    // tool gets the quiet base.
+    static std::unique_ptr<ToolImplementation> (*makeToolOperation)(ActiveTool tool);
     // The operation for a tool (empty for kNoTool). The table is built at start from
-    // ToolOperationTable; SetToolImplementation before then replaces an entry (tests).
+    // makeToolOperation; SetToolImplementation before then replaces an entry (tests).
     ToolImplementation* toolImplementation(ActiveTool tool) const;
     void SetToolImplementation(ActiveTool tool, std::unique_ptr<ToolImplementation> operation);
 

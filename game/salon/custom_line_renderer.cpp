@@ -6,8 +6,8 @@
 
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
+#include "game/common/shared_game_state.h"
 #include "game/salon/ribbon_fit.h"
-#include "game/salon/shared_game_state.h"
 
 namespace game {
 

@@ -12,10 +12,10 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "game/common/hair_hooks.h"
+#include "game/common/shared_game_state.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair_cutoff.h"
-#include "game/salon/hair_hooks.h"
-#include "game/salon/shared_game_state.h"
 
 namespace game {
 

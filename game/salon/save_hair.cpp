@@ -12,11 +12,11 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/common/scene_object_utils.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
 #include "game/salon/hair_save_data.h"
-#include "game/salon/scene_object_utils.h"
 
 namespace game {
 

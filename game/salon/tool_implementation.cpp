@@ -2,9 +2,9 @@
 
 #include "engine/scene/game_object.h"
 #include "game/character/character_animation.h"
+#include "game/common/finger_utils.h"
 #include "game/salon/character_holder.h"
-#include "game/salon/finger_utils.h"
-#include "game/tools/tool_sounds.h"
+#include "game/salon/tool_sounds.h"
 
 namespace game {
 

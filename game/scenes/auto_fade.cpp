@@ -7,8 +7,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
-#include "game/salon/shared_game_state.h"
-#include "game/scenes/fullscreen_quad.h"
+#include "game/common/fullscreen_quad.h"
+#include "game/common/shared_game_state.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 #include "game/common/ambient_music.h"
-#include "game/scenes/fullscreen_quad.h"
+#include "game/common/fullscreen_quad.h"
 
 namespace game {
 

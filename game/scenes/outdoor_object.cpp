@@ -8,7 +8,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "game/salon/shared_game_state.h"
+#include "game/common/shared_game_state.h"
 
 namespace game {
 

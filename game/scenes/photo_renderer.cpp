@@ -15,9 +15,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "game/common/shared_game_state.h"
 #include "game/common/sound_manager.h"
 #include "game/salon/save_hair.h"
-#include "game/salon/shared_game_state.h"
 #include "game/scenes/fade_in_start_scene.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_manager.h"
-#include "game/salon/shared_game_state.h"
+#include "game/common/shared_game_state.h"
 #include "game/scenes/auto_fade.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/event.h"
-#include "game/services/analytics.h"
+#include "game/common/analytics.h"
 #include "game/services/device_info.h"
 
 namespace game {

@@ -6,9 +6,9 @@
 #include "engine/platform/screen.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
-#include "game/parental_gate/parental_lock.h"
 #include "game/services/controller.h"
 #include "game/services/native.h"
+#include "game/services/parental_gate/parental_lock.h"
 #include "game/services/parents_page.h"
 #include "game/services/settings_screen.h"
 

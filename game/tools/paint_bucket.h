@@ -5,7 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
-#include "game/salon/shared_game_state.h"
+#include "game/common/shared_game_state.h"
 
 namespace engine {
 class GameObject;

@@ -5,7 +5,7 @@
 #include "engine/scene/transform.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/hair.h"
-#include "game/tools/tool_sounds.h"
+#include "game/salon/tool_sounds.h"
 
 namespace game {
 

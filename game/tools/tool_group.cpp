@@ -1,6 +1,6 @@
 #include "game/tools/tool_group.h"
 
-#include "game/salon/shared_game_state.h"
+#include "game/common/shared_game_state.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/object.h"
-#include "game/salon/shared_game_state.h"
+#include "game/common/shared_game_state.h"
 #include "game/tools/tool_group.h"
 
 namespace game {

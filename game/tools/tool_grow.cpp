@@ -6,8 +6,8 @@
 #include "game/salon/character_holder.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
+#include "game/salon/tool_sounds.h"
 #include "game/tools/finger_on_strand.h"
-#include "game/tools/tool_sounds.h"
 
 namespace game {
 

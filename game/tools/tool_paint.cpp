@@ -3,13 +3,13 @@
 #include "engine/particles/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/common/shared_game_state.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
-#include "game/salon/shared_game_state.h"
+#include "game/salon/tool_sounds.h"
 #include "game/tools/finger_on_strand.h"
 #include "game/tools/shampoo_particle.h"
-#include "game/tools/tool_sounds.h"
 
 namespace game {
 

@@ -5,11 +5,11 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/common/shared_game_state.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/hair.h"
-#include "game/salon/shared_game_state.h"
+#include "game/salon/tool_sounds.h"
 #include "game/tools/shower_handle.h"
-#include "game/tools/tool_sounds.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/salon/hair.h"
-#include "game/tools/tool_sounds.h"
+#include "game/salon/tool_sounds.h"
 
 namespace game {
 

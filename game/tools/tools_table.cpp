@@ -9,10 +9,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "game/publisher/advertisement.h"
+#include "game/salon/tool_sounds.h"
 #include "game/tools/tool.h"
 #include "game/tools/tool_group.h"
 #include "game/tools/tool_group_tools.h"
-#include "game/tools/tool_sounds.h"
 
 namespace game {
 

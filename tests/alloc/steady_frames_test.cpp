@@ -10,14 +10,14 @@
 #include "content/scenes/salon_scene.h"
 #include "content/sounds/register_sounds.h"
 #include "engine/core/log.h"
-#include "engine/platform/headless_harness.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "game/common/shared_game_state.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
-#include "game/salon/shared_game_state.h"
 #include "game/salon/tool_implementation.h"
 
 namespace {

@@ -12,15 +12,15 @@
 #include "content/scenes/salon_scene.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/render/camera.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "game/common/shared_game_state.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
-#include "game/salon/shared_game_state.h"
-#include "game/salon/touch_handler.h"
+#include "game/tools/touch_handler.h"
 
 namespace {
 

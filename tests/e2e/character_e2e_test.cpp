@@ -11,8 +11,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/render/camera.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -20,8 +20,8 @@
 #include "game/character/character_sounds.h"
 #include "game/character/follow_animation.h"
 #include "game/character/repeating_animation.h"
+#include "game/common/shared_game_state.h"
 #include "game/salon/character_holder.h"
-#include "game/salon/shared_game_state.h"
 
 namespace {
 

@@ -9,20 +9,20 @@
 #include <string>
 
 #include "content/scenes/salon_scene.h"
-#include "engine/platform/headless_harness.h"
-#include "engine/platform/input_script.h"
 #include "engine/platform/pictures_folder.h"
 #include "engine/render/camera.h"
+#include "engine/runtime/headless_harness.h"
+#include "engine/runtime/input_script.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/accessories/accessories.h"
 #include "game/accessories/accessory.h"
+#include "game/common/shared_game_state.h"
 #include "game/photobooth/photo_booth_objects.h"
 #include "game/photobooth/photo_booth_photo.h"
 #include "game/photobooth/screenshot.h"
-#include "game/salon/shared_game_state.h"
-#include "game/salon/touch_handler.h"
 #include "game/tools/tools_table.h"
+#include "game/tools/touch_handler.h"
 #include "tests/support/temp_path.h"
 
 namespace {

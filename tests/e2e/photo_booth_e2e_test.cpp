@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "content/scenes/salon_framing.h"
+#include "content/photobooth/salon_framing.h"
 #include "engine/resources/picture_reader.h"
 #include "run_tress.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/platform/input_script.h"
+#include "engine/runtime/input_script.h"
 #include "tests/e2e/salon_world.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <iterator>
 #include <string>
 
-#include "engine/platform/input_script.h"
 #include "engine/render/texture2d.h"
+#include "engine/runtime/input_script.h"
 #include "tests/support/temp_path.h"
 
 namespace {

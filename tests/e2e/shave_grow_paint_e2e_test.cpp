@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/salon_framing.h"
+#include "content/photobooth/salon_framing.h"
 #include "engine/render/texture2d.h"
 #include "tests/e2e/run_tress.h"
 

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "content/scenes/salon_scene.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "game/salon/shared_game_state.h"
+#include "game/common/shared_game_state.h"
 #include "game/tools/tool_group.h"
 #include "tests/e2e/screen_box.h"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/input_script.h"
+#include "engine/runtime/input_script.h"
 #include "tests/fuzz/reader_entries.h"
 
 namespace tress_fuzz {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/log.h"
-#include "game/parental_gate/parental_lock_localization.h"
+#include "game/services/parental_gate/parental_lock_localization.h"
 
 namespace tress_fuzz {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/physics/box_collider.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
+#include "engine/runtime/headless_harness.h"
 #include "game/accessories/accessory_holder.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "content/characters/register_characters.h"
 #include "content/hair/hair_material.h"
 #include "engine/animation/animation.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
+#include "engine/runtime/headless_harness.h"
 #include "game/salon/hair_info.h"
 
 namespace {

@@ -14,16 +14,16 @@
 #include "content/hair/hair_material.h"
 #include "content/scenes/scissors_objects.h"
 #include "engine/core/log.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/resources/resources.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "game/common/shared_game_state.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
 #include "game/salon/hair_save_data.h"
 #include "game/salon/save_hair.h"
-#include "game/salon/shared_game_state.h"
 #include "game/salon/tool_cut.h"
 
 namespace {

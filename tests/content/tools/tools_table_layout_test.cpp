@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "engine/physics/box_collider.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/game_object.h"
-#include "game/salon/shared_game_state.h"
+#include "game/common/shared_game_state.h"
 #include "game/tools/tool.h"
 #include "game/tools/tool_group_tools.h"
 #include "game/tools/tools_table.h"

@@ -5,7 +5,7 @@
 #include "engine/animation/animated_color.h"
 #include "engine/animation/animation.h"
 #include "engine/core/log.h"
-#include "engine/platform/headless_harness.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/scene.h"
 
 namespace {

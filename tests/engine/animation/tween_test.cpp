@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/tween.h"
-#include "engine/platform/headless_harness.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/scene.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "engine/input/finger_gestures.h"
 #include "engine/input/input.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/platform/screen.h"
+#include "engine/runtime/headless_harness.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
-#include "engine/platform/headless_harness.h"
+#include "engine/runtime/headless_harness.h"
 
 namespace {
 

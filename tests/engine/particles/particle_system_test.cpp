@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/particles/particle_system.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/resources/resources.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/scene.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/display.h"
 #include "engine/platform/file_drop.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/platform/screen.h"
+#include "engine/runtime/display.h"
+#include "engine/runtime/headless_harness.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Screen <-> world conversions of both projections, on the null display (1280 x 800).
 #include <gtest/gtest.h>
 
-#include "engine/platform/headless_harness.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 

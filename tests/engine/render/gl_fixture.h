@@ -7,14 +7,14 @@
 #include <ostream>
 #include <vector>
 
-#include "engine/platform/display.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/display.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/game_object.h"
 
 namespace tress_test {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
-#include "engine/platform/headless_harness.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/scene.h"
 
 namespace {

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "engine/platform/headless_harness.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/scene.h"
 #include "game/accessories/accessories.h"
 #include "game/accessories/accessory.h"
 #include "game/accessories/hat.h"
+#include "game/common/hair_hooks.h"
+#include "game/common/shared_game_state.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
-#include "game/salon/hair_hooks.h"
-#include "game/salon/shared_game_state.h"
 
 namespace {
 

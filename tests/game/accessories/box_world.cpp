@@ -7,9 +7,9 @@
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "game/accessories/accessory_holder.h"
+#include "game/common/shared_game_state.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
-#include "game/salon/shared_game_state.h"
 #include "tests/game/salon/salon_fixture.h"
 
 namespace accessories_test {

@@ -8,8 +8,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/render/material.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/scene.h"
 #include "game/accessories/accessories.h"
 #include "game/accessories/accessory.h"

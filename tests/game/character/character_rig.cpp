@@ -10,7 +10,7 @@
 #include "engine/scene/transform.h"
 #include "game/character/character_animation.h"
 #include "game/character/character_sounds.h"
-#include "game/salon/shared_game_state.h"
+#include "game/common/shared_game_state.h"
 #include "tests/game/common/sound_test_clips.h"
 
 namespace game::testing {

@@ -7,7 +7,7 @@
 
 #include "engine/animation/animation.h"
 #include "engine/core/math.h"
-#include "engine/platform/headless_harness.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/game_object.h"
 
 namespace game {

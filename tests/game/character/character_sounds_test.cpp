@@ -8,7 +8,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/platform/headless_harness.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/game_object.h"
 #include "tests/game/common/sound_test_clips.h"
 

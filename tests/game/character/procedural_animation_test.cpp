@@ -9,7 +9,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
-#include "engine/platform/headless_harness.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/character/follow_animation.h"

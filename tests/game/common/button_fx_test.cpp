@@ -4,7 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/gui/canvas.h"
 #include "engine/input/input.h"
-#include "engine/platform/headless_harness.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/game_object.h"
 #include "game/common/button_scale_fx.h"
 #include "game/common/button_sound_fx.h"

@@ -4,7 +4,7 @@
 #include "engine/animation/animation.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
-#include "game/services/analytics.h"
+#include "game/common/analytics.h"
 #include "photo_booth_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The flash on its own: its white, its fade, its pause and the dimming it holds.
 #include <gtest/gtest.h>
 
-#include "engine/platform/headless_harness.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/game_object.h"
 #include "game/photobooth/flash.h"
 

@@ -9,21 +9,22 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/render/renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/scene.h"
 #include "game/accessories/accessory.h"
+#include "game/accessories/drop_on_character.h"
 #include "game/accessories/hat.h"
+#include "game/common/shared_game_state.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
 #include "game/salon/hair_cutoff.h"
 #include "game/salon/interactive_tool.h"
-#include "game/salon/shared_game_state.h"
 #include "game/salon/tool_cut.h"
-#include "game/salon/tool_operation_table.h"
-#include "game/tools/tool_sounds.h"
+#include "game/salon/tool_sounds.h"
+#include "game/salon_setup/tool_operation_table.h"
 #include "tests/game/salon/salon_fixture.h"
 
 namespace {
@@ -256,7 +257,7 @@ TEST(CharacterHolderTest, AnAccessoryDroppedAtLeastATenthAwayFromEveryStrandIsNo
         // Left of the first strand, away from the second (0.04 to its right).
         Vector3 at = w.PointOf(0, 9) - Vector3(c.dx, 0.0f, 0.0f);
         game::Accessory* a = w.Accessory(at);
-        EXPECT_EQ(w.holder->DropAccessory(a), c.attached) << c.dx;
+        EXPECT_EQ(game::DropAccessory(*w.holder, a), c.attached) << c.dx;
         EXPECT_EQ(a->didSnap, c.attached) << c.dx;
         if (c.attached) {
             EXPECT_EQ(a->hairObjectToFollow.Get(), w.holder->hairs[0].Get());
@@ -271,7 +272,7 @@ TEST(CharacterHolderTest, ABackStrandLosesACloseCallToAFrontStrand) {
     // 0.015 from the back strand, 0.025 from the front one: the back strand's 0.02 penalty loses.
     Vector3 at = w.PointOf(0, 9) + Vector3(0.015f, 0.0f, 0.0f);
     game::Accessory* a = w.Accessory(at);
-    ASSERT_TRUE(w.holder->DropAccessory(a));
+    ASSERT_TRUE(game::DropAccessory(*w.holder, a));
     EXPECT_EQ(a->hairObjectToFollow.Get(), w.holder->hairs[1].Get());
 }
 
@@ -287,15 +288,15 @@ TEST(CharacterHolderTest, HatsNeverLandOnTheFaceArea) {
     game::Accessory* scarf = w.Accessory({3.0f, -1.5f, 0.1f}, true);
     game::Accessory* lost = w.Accessory({9.0f, 9.0f, 0.1f});
     w.harness.Step();  // the hats know they are hats
-    EXPECT_TRUE(w.holder->DropHat(bow));
+    EXPECT_TRUE(game::DropHat(bow));
     EXPECT_EQ(bow->transform()->parent()->gameObject()->name(), "FaceCollider");
-    EXPECT_TRUE(w.holder->DropHat(hat));
+    EXPECT_TRUE(game::DropHat(hat));
     EXPECT_EQ(hat->transform()->parent()->gameObject(), hats);
-    EXPECT_TRUE(w.holder->DropHat(scarf));
+    EXPECT_TRUE(game::DropHat(scarf));
     EXPECT_EQ(scarf->transform()->parent()->gameObject(), neck);
     EXPECT_TRUE(scarf->isInstalled);
-    EXPECT_FALSE(w.holder->DropHat(lost));
-    EXPECT_FALSE(w.holder->DropAccessory(lost));
+    EXPECT_FALSE(game::DropHat(lost));
+    EXPECT_FALSE(game::DropAccessory(*w.holder, lost));
 }
 
 TEST(CharacterHolderTest, CornersFollowTheBoxInItsOwnPlane) {

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/platform/headless_harness.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/game_object.h"
+#include "game/common/shared_game_state.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/ribbon_fit.h"
-#include "game/salon/shared_game_state.h"
 
 namespace {
 

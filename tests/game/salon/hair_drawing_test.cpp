@@ -9,10 +9,10 @@
 #include "engine/render/render_backend.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/resources/resources.h"
+#include "game/common/shared_game_state.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
 #include "game/salon/mesh_merger.h"
-#include "game/salon/shared_game_state.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 
 #include "engine/core/log.h"
 #include "engine/particles/particle_system.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/resources/resources.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "game/common/shared_game_state.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
-#include "game/salon/shared_game_state.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/render/renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "game/common/shared_game_state.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
 #include "game/salon/mesh_merger.h"
-#include "game/salon/shared_game_state.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/gui/canvas.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/platform/screen.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/scene.h"
 #include "game/salon/physcal_drag_threshold.h"
 

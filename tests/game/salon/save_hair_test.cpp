@@ -13,16 +13,16 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/prefs/persistent_data.h"
 #include "engine/resources/resources.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/scene.h"
+#include "game/common/shared_game_state.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
 #include "game/salon/hair_save_data.h"
 #include "game/salon/save_hair.h"
-#include "game/salon/shared_game_state.h"
 #include "tests/game/salon/salon_fixture.h"
 #include "tests/support/temp_path.h"
 

@@ -3,18 +3,18 @@
 #include <memory>
 #include <vector>
 
-#include "engine/platform/headless_harness.h"
 #include "engine/render/mesh.h"
 #include "engine/resources/resources.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/scene.h"
 #include "game/accessories/accessory.h"
+#include "game/common/shared_game_state.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
 #include "game/salon/hair_cutoff.h"
-#include "game/salon/shared_game_state.h"
 #include "game/salon/tool_cut.h"
-#include "game/tools/tool_sounds.h"
+#include "game/salon/tool_sounds.h"
 #include "tests/game/common/sound_test_clips.h"
 #include "tests/game/salon/salon_fixture.h"
 

@@ -4,9 +4,9 @@
 #include "content/scenes/loader_scene.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
+#include "game/common/fullscreen_overlay.h"
+#include "game/common/fullscreen_quad.h"
 #include "game/scenes/auto_fade.h"
-#include "game/scenes/fullscreen_overlay.h"
-#include "game/scenes/fullscreen_quad.h"
 #include "tests/engine/render/gl_fixture.h"
 
 namespace {

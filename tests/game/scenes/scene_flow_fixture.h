@@ -9,12 +9,12 @@
 
 #include "content/scenes/loader_scene.h"
 #include "engine/audio/audio_listener.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/prefs/persistent_data.h"
 #include "engine/prefs/prefs.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/scene.h"
-#include "game/salon/shared_game_state.h"
-#include "game/scenes/fullscreen_quad.h"
+#include "game/common/fullscreen_quad.h"
+#include "game/common/shared_game_state.h"
 
 namespace game::testing {
 

@@ -6,7 +6,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/scene/game_object.h"
-#include "game/services/analytics.h"
+#include "game/common/analytics.h"
 #include "game/services/android_settings.h"
 #include "game/services/controller.h"
 #include "game/services/device_info.h"

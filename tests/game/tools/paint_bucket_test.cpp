@@ -8,11 +8,11 @@
 #include "engine/animation/animation.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/game_object.h"
-#include "game/salon/shared_game_state.h"
+#include "game/common/shared_game_state.h"
 #include "game/tools/rainbow_paint_bucket.h"
 #include "game/tools/tool_group_paint_buckets.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 // A small head for the styling-tool tests: one hair strand and one beard hair on a holder, a
 // camera, and points given in a strand's own 2D frame turned into world finger points.
-#include "engine/platform/headless_harness.h"
 #include "engine/resources/resources.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/common/shared_game_state.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/hair.h"
-#include "game/salon/shared_game_state.h"
 #include "tests/game/salon/salon_fixture.h"
 
 namespace styling_test {

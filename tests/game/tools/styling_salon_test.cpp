@@ -8,13 +8,13 @@
 #include "content/scenes/salon_scene.h"
 #include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/render/camera.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/scene.h"
+#include "game/common/shared_game_state.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/hair.h"
-#include "game/salon/shared_game_state.h"
-#include "game/salon/touch_handler.h"
+#include "game/tools/touch_handler.h"
 
 namespace {
 

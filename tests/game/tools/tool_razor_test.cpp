@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/accessories/accessory.h"
+#include "game/common/hair_hooks.h"
 #include "game/common/sound_manager.h"
-#include "game/salon/hair_hooks.h"
 #include "tests/game/tools/hair_amount_fixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
-#include "engine/platform/headless_harness.h"
 #include "engine/render/camera.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/game_object.h"
 
 namespace {

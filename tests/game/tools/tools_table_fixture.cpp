@@ -7,11 +7,11 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "game/publisher/advertisement.h"
-#include "game/salon/touch_handler.h"
 #include "game/tools/tool.h"
 #include "game/tools/tool_group.h"
 #include "game/tools/tool_group_tools.h"
 #include "game/tools/tools_table.h"
+#include "game/tools/touch_handler.h"
 
 namespace tools_test {
 

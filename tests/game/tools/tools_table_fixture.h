@@ -9,9 +9,9 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "engine/platform/headless_harness.h"
+#include "engine/runtime/headless_harness.h"
 #include "engine/scene/scene.h"
-#include "game/salon/shared_game_state.h"
+#include "game/common/shared_game_state.h"
 
 namespace game {
 class Tool;

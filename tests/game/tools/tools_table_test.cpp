@@ -8,9 +8,9 @@
 #include "engine/physics/box_collider.h"
 #include "engine/scene/game_object.h"
 #include "game/publisher/advertisement.h"
-#include "game/salon/touch_handler.h"
 #include "game/tools/tool.h"
 #include "game/tools/tool_group_tools.h"
+#include "game/tools/touch_handler.h"
 #include "tests/game/tools/tools_table_fixture.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "content/tools/wash_effects.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/game_object.h"
+#include "game/common/hair_hooks.h"
 #include "game/common/sound_manager.h"
-#include "game/salon/hair_hooks.h"
-#include "game/tools/tool_sounds.h"
+#include "game/salon/tool_sounds.h"
 #include "tests/game/common/sound_test_clips.h"
 #include "tests/game/tools/styling_fixture.h"
 
