@@ -354,9 +354,13 @@ async function grownUps(c) {
 // ---- Run ----
 fs.mkdirSync(outDir, { recursive: true });
 const steps = [["salon", salon], ["grown-ups", grownUps]];
-if (site) steps.push(["app", (await import("./web_smoke_app.mjs")).appChecks({ site, outDir, fail, launch, evaluate, waitFor, sleep, touch, logged, readPrefs, W, H })]);
+if (site) {
+  const app = await import("./web_smoke_app.mjs");
+  const t = { site, outDir, fail, launch, evaluate, waitFor, sleep, touch, logged, readPrefs, W, H };
+  steps.push(["app", app.appChecks(t)], ["fps", app.frameRate(t)]);
+}
 const only = option("--only");  // one step by name, while working on it
-for (const [name, step] of steps.filter(([n]) => !only || n === only)) {
+for (const [name, step] of steps.filter(([n]) => only ? n === only : n !== "fps")) {
   const c = await launch();
   try { await step(c); } catch (e) { fail(`${name}: ${e.message}`); }
   fs.writeFileSync(path.join(outDir, `web-${name}-console.log`), c.log.join("\n") + "\n");

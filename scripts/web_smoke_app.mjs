@@ -186,3 +186,23 @@ export function appChecks(t) {
     }
   };
 }
+
+// The salon's frame rate in the page (WebGL on Chromium's software renderer, paced by
+// requestAnimationFrame): frames counted over 10 s once the salon runs. Not part of the smoke
+// test; scripts/web.sh fps runs it beside the desktop build.
+export function frameRate(t) {
+  return async (c) => {
+    const server = await serve(t.site, 0);
+    try {
+      const url = `http://127.0.0.1:${server.port}/tress.html?args=${encodeURIComponent("--character Pako")}`;
+      await c.send("Page.navigate", { url });
+      if (!(await t.waitFor(c, "typeof Module != 'undefined' && Module.frame > 120", 60000))) { t.fail("the salon never ran"); return; }
+      const counted = await t.evaluate(c, `new Promise((done) => { const f0 = Module.frame, t0 = performance.now();
+        setTimeout(() => done([Module.frame - f0, performance.now() - t0]), 10000); })`);
+      const fps = counted[0] / (counted[1] / 1000);
+      console.log(`tress web: the salon in the page: ${counted[0]} frames in ${(counted[1] / 1000).toFixed(1)} s, ${fps.toFixed(1)} frames a second`);
+    } finally {
+      await server.stop();
+    }
+  };
+}

@@ -84,7 +84,7 @@
   })();
 
   // ---- Sound away and back ----
-  // Once the first touch has started the sound (web_display.cpp), a hidden page goes quiet and
+  // Once the first touch has started the sound (engine/runtime/web/display.cpp), a hidden page goes quiet and
   // a page that comes back plays on. iPadOS may leave the sound "interrupted" after a call; the
   // next touch then resumes it, as browsers allow.
   function audioContext() {
@@ -109,7 +109,7 @@
 
 // ---- A kept photo, offered to the family ----
 // The booth hands over each photo it keeps (with "save_snapshots_enabled" on) as PNG bytes
-// (web_picture_io.cpp). The browser's download puts it where the family keeps downloads; an app
+// (engine/resources/web/picture_io.cpp). The browser's download puts it where the family keeps downloads; an app
 // opened from an iPad's home screen cannot download, so its share sheet ("Save Image") is used.
 Module.tressOfferPhoto = function (name, bytes) {
   var blob = new Blob([bytes], { type: "image/png" });
