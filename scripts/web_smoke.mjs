@@ -53,6 +53,7 @@ async function launch() {
   let id = 0;
   const pending = new Map();
   const log = [];
+  const downloads = [];  // Page.downloadWillBegin / downloadProgress, as they come
   ws.onmessage = (m) => {
     const msg = JSON.parse(m.data);
     if (msg.id && pending.has(msg.id)) {
@@ -61,6 +62,8 @@ async function launch() {
       msg.error ? reject(new Error(JSON.stringify(msg.error))) : resolve(msg.result);
     } else if (msg.method === "Runtime.consoleAPICalled") {
       log.push(msg.params.args.map((a) => a.value ?? a.description).join(" "));
+    } else if (msg.method && msg.method.startsWith("Page.download")) {
+      downloads.push(msg);
     } else if (msg.method === "Runtime.exceptionThrown") {
       log.push("exception: " + JSON.stringify(msg.params.exceptionDetails.exception?.description));
     }
@@ -80,7 +83,7 @@ async function launch() {
     proc.kill();
     await exited;
   };
-  return { send, log, close, touches: new Map() };
+  return { send, log, downloads, close, touches: new Map() };
 }
 
 async function evaluate(c, expression) {
@@ -356,8 +359,8 @@ fs.mkdirSync(outDir, { recursive: true });
 const steps = [["salon", salon], ["grown-ups", grownUps]];
 if (site) {
   const app = await import("./web_smoke_app.mjs");
-  const t = { site, outDir, fail, launch, evaluate, waitFor, sleep, touch, logged, readPrefs, W, H };
-  steps.push(["app", app.appChecks(t)], ["fps", app.frameRate(t)]);
+  const t = { site, outDir, fail, launch, evaluate, waitFor, sleep, touch, logged, readPrefs, open, play, runTo, W, H };
+  steps.push(["app", app.appChecks(t)], ["photo", app.photoChecks(t)], ["fps", app.frameRate(t)]);
 }
 const only = option("--only");  // one step by name, while working on it
 for (const [name, step] of steps.filter(([n]) => only ? n === only : n !== "fps")) {

@@ -206,3 +206,46 @@ export function frameRate(t) {
     }
   };
 }
+
+// The booth's photo, offered to the family: the tools table flicked to the camera page, the
+// camera tapped; the page downloads a PNG of the photo. With "save_snapshots_enabled" off (the
+// kept preferences changed and the page reloaded) the same shot downloads nothing.
+export function photoChecks(t) {
+  const { fail, evaluate, waitFor, sleep, readPrefs, H } = t;
+  const flick = (frame) => [[frame, "down", 0, 480, H - 40],
+    ...[1, 2, 3, 4, 5, 6].map((k) => [frame + k, "move", 0, 480 + (160 * k) / 6, H - 40]), [frame + 7, "up", 0, 640, H - 40]];
+  const shutter = 330;
+  const lines = [...flick(100), ...flick(160), ...flick(220), [shutter, "tap", "Camera"]];
+  const args = "--character Pako --fixed-dt 0.0166667 --seed 1 --window 1280x800";
+
+  async function shoot(c) {
+    c.downloads.length = 0;
+    await t.open(c, args, 90);
+    await t.play(c, lines, [], shutter + 40);
+    await sleep(1500);  // the download is written by the browser
+    return c.downloads.find((d) => d.method === "Page.downloadWillBegin")?.params;
+  }
+
+  return async (c) => {
+    const folder = path.join(t.outDir, "downloads");
+    fs.rmSync(folder, { recursive: true, force: true });
+    fs.mkdirSync(folder, { recursive: true });
+    await c.send("Page.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+    const kept = await shoot(c);
+    const files = fs.readdirSync(folder).filter((f) => f.endsWith(".png"));
+    console.log(`tress web: the booth's photo: download ${kept ? JSON.stringify(kept.suggestedFilename) : "none"}, in the folder ${JSON.stringify(files)}`);
+    if (!kept || !/^Tress \d{4}-\d\d-\d\d \d\d-\d\d-\d\d\.png$/.test(kept.suggestedFilename)) fail("the booth's photo was not offered as a download");
+    else if (!files.length || !fs.readFileSync(path.join(folder, files[0])).subarray(1, 4).equals(Buffer.from("PNG")))
+      fail("the downloaded photo is not a PNG file");
+
+    // The setting off, as the settings screen would leave it, and the page reloaded.
+    const prefs = (await evaluate(c, readPrefs)) || {};
+    const ints = prefs.ints || prefs;
+    ints.save_snapshots_enabled = 0;
+    await evaluate(c, `(FS.writeFile("/tress-data/prefs.json", ${JSON.stringify(JSON.stringify(prefs))}),
+      new Promise((done) => FS.syncfs(false, (err) => done(!err))))`);
+    const withheld = await shoot(c);
+    console.log(`tress web: with "save_snapshots_enabled" off: download ${withheld ? JSON.stringify(withheld.suggestedFilename) : "none"}`);
+    if (withheld) fail("the photo was offered with \"save_snapshots_enabled\" off");
+  };
+}
