@@ -195,12 +195,19 @@ export function frameRate(t) {
     const server = await serve(t.site, 0);
     try {
       const url = `http://127.0.0.1:${server.port}/tress.html?args=${encodeURIComponent("--character Pako")}`;
+      // The page's own share of each frame: the time inside the animation-frame callbacks (the
+      // game's update and its WebGL calls); the rest is the browser drawing them.
+      await c.send("Page.addScriptToEvaluateOnNewDocument", { source: `(() => {
+        const raf = window.requestAnimationFrame.bind(window); window.tressBusyMs = 0;
+        window.requestAnimationFrame = (cb) => raf((ts) => { const t0 = performance.now(); cb(ts); window.tressBusyMs += performance.now() - t0; });
+      })()` });
       await c.send("Page.navigate", { url });
       if (!(await t.waitFor(c, "typeof Module != 'undefined' && Module.frame > 120", 60000))) { t.fail("the salon never ran"); return; }
-      const counted = await t.evaluate(c, `new Promise((done) => { const f0 = Module.frame, t0 = performance.now();
-        setTimeout(() => done([Module.frame - f0, performance.now() - t0]), 10000); })`);
-      const fps = counted[0] / (counted[1] / 1000);
-      console.log(`tress web: the salon in the page: ${counted[0]} frames in ${(counted[1] / 1000).toFixed(1)} s, ${fps.toFixed(1)} frames a second`);
+      const [frames, ms, busy] = await t.evaluate(c, `new Promise((done) => { const f0 = Module.frame, t0 = performance.now(), b0 = tressBusyMs;
+        setTimeout(() => done([Module.frame - f0, performance.now() - t0, tressBusyMs - b0]), 10000); })`);
+      const size = await t.evaluate(c, "Module.canvas.width + 'x' + Module.canvas.height");
+      console.log(`tress web: the salon in the page (${size}): ${frames} frames in ${(ms / 1000).toFixed(1)} s, ` +
+                  `${(frames / (ms / 1000)).toFixed(1)} frames a second, ${(busy / frames).toFixed(1)} ms of each in the page's own code`);
     } finally {
       await server.stop();
     }
