@@ -216,7 +216,8 @@ export function frameRate(t) {
 
 // The booth's photo, offered to the family: the tools table flicked to the camera page, the
 // camera tapped; the page downloads a PNG of the photo. With "save_snapshots_enabled" off (the
-// kept preferences changed and the page reloaded) the same shot downloads nothing.
+// kept preferences changed and the page reloaded) the same shot downloads nothing. And a saved
+// haircut is kept as the desktop keeps it.
 export function photoChecks(t) {
   const { fail, evaluate, waitFor, sleep, readPrefs, H } = t;
   const flick = (frame) => [[frame, "down", 0, 480, H - 40],
@@ -254,5 +255,18 @@ export function photoChecks(t) {
     const withheld = await shoot(c);
     console.log(`tress web: with "save_snapshots_enabled" off: download ${withheld ? JSON.stringify(withheld.suggestedFilename) : "none"}`);
     if (withheld) fail("the photo was offered with \"save_snapshots_enabled\" off");
+
+    // A haircut saved with the developer's Save button (top left) is there after a reload.
+    c.log.length = 0;
+    await t.open(c, "--character Pako --show-save-button --fixed-dt 0.0166667 --window 1280x800", 60);
+    await t.play(c, [[70, "down", 0, 60, 25], [72, "up", 0, 60, 25]], [], 90);
+    if (!t.logged(c, "[salon] saved")) { fail("the Save button saved no haircut"); return; }
+    await sleep(500);
+    await c.send("Page.reload", {});
+    await sleep(300);
+    await waitFor(c, "typeof Module != 'undefined' && Module.frame >= 60", 60000);
+    const size = await evaluate(c, "(() => { try { return FS.stat('/tress-data/hair.txt').size; } catch (e) { return 0; } })()");
+    console.log(`tress web: a saved haircut after a reload: hair.txt of ${size} bytes`);
+    if (!(size > 0)) fail("the saved haircut did not survive a reload");
   };
 }

@@ -45,7 +45,13 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+void (*gAfterReplace)() = nullptr;
+
 }  // namespace
+
+void DurableFile::SetAfterReplace(void (*afterReplace)()) {
+    gAfterReplace = afterReplace;
+}
 
 bool DurableFile::Replace(const std::string& path, std::span<const std::uint8_t> bytes,
                           std::string_view module) {
@@ -64,6 +70,7 @@ bool DurableFile::Replace(const std::string& path, std::span<const std::uint8_t>
         return false;
     }
     SyncFolder(std::filesystem::path(path).parent_path());
+    if (gAfterReplace) gAfterReplace();
     return true;
 }
 

@@ -17,6 +17,9 @@ public:
     static bool Replace(const std::string& path, std::span<const std::uint8_t> bytes,
                         std::string_view module);
     static bool Replace(const std::string& path, std::string_view text, std::string_view module);
+    // Called after each file Replace has written: the browser keeps its files in memory and
+    // copies them to lasting storage from here (a saved haircut as well as the preferences).
+    static void SetAfterReplace(void (*afterReplace)());
 
     // Writes every byte to the open descriptor, through short writes and interrupts; false with
     // errno set (or left 0 when the file takes no more bytes).
