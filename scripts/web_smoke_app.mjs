@@ -222,15 +222,18 @@ export function photoChecks(t) {
   const { fail, evaluate, waitFor, sleep, readPrefs, H } = t;
   const flick = (frame) => [[frame, "down", 0, 480, H - 40],
     ...[1, 2, 3, 4, 5, 6].map((k) => [frame + k, "move", 0, 480 + (160 * k) / 6, H - 40]), [frame + 7, "up", 0, 640, H - 40]];
-  const shutter = 330;
-  const lines = [...flick(100), ...flick(160), ...flick(220), [shutter, "tap", "Camera"]];
+  // Three pages on to the camera, each flick once the last page has settled.
+  const shutter = 265;
+  const lines = [...flick(70), ...flick(127), ...flick(184), [shutter, "tap", "Camera"]];
   const args = "--character Pako --fixed-dt 0.0166667 --seed 1 --window 1280x800";
 
   async function shoot(c) {
     c.downloads.length = 0;
-    await t.open(c, args, 90);
-    await t.play(c, lines, [], shutter + 40);
+    c.log.length = 0;
+    await t.open(c, args, 60);
+    await t.play(c, lines, [], shutter + 30);
     await sleep(1500);  // the download is written by the browser
+    if (!t.logged(c, "Character Screenshot Taken")) fail("the camera page's shutter took no photo");
     return c.downloads.find((d) => d.method === "Page.downloadWillBegin")?.params;
   }
 
