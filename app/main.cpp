@@ -1,6 +1,5 @@
 // tress: the game's executable. Parses the command line, opens the window (offscreen when there
 // is no display), sets up the engine and runs the frame loop.
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -8,17 +7,9 @@
 
 #include "app/command_line.h"
 #include "app/dump_haircut.h"
+#include "app/game_setup.h"
 #include "app/output_paths.h"
 #include "app/sound_check.h"
-#include "content/hair/hair_atlas.h"
-#include "content/scenes/first_scene.h"
-#include "content/scenes/loader_scene.h"
-#include "content/scenes/salon_scene.h"
-#include "content/scenes/start_screen.h"
-#include "content/services/register_services.h"
-#include "content/sounds/register_sounds.h"
-#include "content/test_scene/test_scene.h"
-#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -26,14 +17,10 @@
 #include "engine/prefs/persistent_data.h"
 #include "engine/prefs/prefs.h"
 #include "engine/runtime/display.h"
-#include "engine/runtime/engine_systems.h"
 #include "engine/runtime/frame_loop.h"
 #include "engine/runtime/input_script.h"
 #include "engine/scene/scene.h"
-#include "game/common/shared_game_state.h"
-#include "game/salon/save_hair.h"
-
-#include "game/salon_setup/tool_operation_table.h"
+#include "engine/scene/world.h"
 #include "tress_git_commit.h"
 
 #ifndef TRESS_VERSION
@@ -87,49 +74,10 @@ int main(int argc, char** argv) {
         if (options.fixedDt <= 0.0f) options.fixedDt = 1.0f / 60.0f;
     }
 
-    // The atlas and the sounds take a worker thread each while the window and GL open.
-    content::HairAtlas::PrepareInBackground();
-    content::PrepareSoundsInBackground();
-    engine::InstallEngineSystems({.nullBackends = false});
-    if (!engine::Display::Open(
+    if (!app::SetUpGame(
+            options,
             {.title = "Tress", .width = options.windowWidth, .height = options.windowHeight}))
-        engine::Log::Warning("[app] no window and no GL context: running without drawing");
-
-    game::ToolOperationTable::Install();
-    content::RegisterSounds();
-    content::RegisterTestScene();
-    content::RegisterSalonScene();
-    content::RegisterLoaderScene();
-    content::RegisterServices();
-    content::RegisterFirstScene();
-    content::RegisterStartScreen();
-    game::SaveHair::developerSwitch = options.showSaveButton;
-    if (!options.character.empty()) {
-        // Until the portraits choose, a developer names the character; its haircut is <name>1.
-        auto& state = game::SharedGameState::Instance();
-        state.currentModel = state.currentCharacterName = options.character;
-        std::string haircut = options.character + "1";
-        for (char& ch : haircut)
-            ch = char(std::tolower(static_cast<unsigned char>(ch)));
-        state.currentHaircut = haircut;
-    }
-    if (!options.haircut.empty())
-        game::SharedGameState::Instance().currentHaircut = options.haircut;
-    // The game opens in its first scene; a developer may name a scene, or a customer to go
-    // straight into the salon with.
-    std::string firstScene = content::kFirstSceneName;
-    if (!options.character.empty()) firstScene = content::kSalonSceneName;
-    if (!options.scene.empty()) {
-        if (!engine::SceneManager::IsRegistered(options.scene)) {
-            std::fprintf(stderr, "tress: no scene named '%s'\n", options.scene.c_str());
-            engine::World::Reset();
-            engine::AudioSystem::Shutdown();
-            engine::Display::Close();
-            return 2;
-        }
-        firstScene = options.scene;
-    }
-    engine::SceneManager::LoadScene(firstScene);
+        return 2;
 
     if (!options.scriptPath.empty()) {
         engine::InputScript::Play(std::move(script));
@@ -170,9 +118,7 @@ int main(int argc, char** argv) {
         status = 1;
     }
     engine::Prefs::Save();
-    engine::World::Reset();
-    engine::AudioSystem::Shutdown();
-    engine::Display::Close();
+    app::TearDownGame();
     engine::Log::Info("ran " + std::to_string(ran) + " frames");
     return status;
 }

@@ -6,8 +6,9 @@
 #include <chrono>
 #include <fstream>
 
+#include "app/command_line.h"
+#include "app/game_setup.h"
 #include "content/scenes/salon_scene.h"
-#include "content/sounds/register_sounds.h"
 #include "engine/platform/installed_data.h"
 #include "engine/render/graphics.h"
 #include "engine/render/texture2d.h"
@@ -19,30 +20,31 @@
 namespace bench {
 
 bool OpenSalon(benchmark::State& state) {
-    engine::DisplayOptions options;
-    options.hidden = true;
-    options.vsync = false;
-    if (!engine::Display::Open(options)) {
-        state.SkipWithError("no GL context");
-        return false;
-    }
     // Without the game's data the salon keeps its template hair: a different picture, so no
     // figure to compare with (a copied binary finds no data beside it).
     engine::Resources::AddSearchFolder(engine::InstalledData::Folder());
     if (!engine::Resources::Load<engine::TextAsset>("HairCuts/pako1")) {
         state.SkipWithError("no game data: run the bench from its build tree");
-        engine::Display::Close();
         return false;
     }
-    content::RegisterSounds();
-    content::RegisterSalonScene();
-    engine::SceneManager::LoadScene(content::kSalonSceneName);
+    // The salon as the game opens it (tress --scene Salon): the same set-up, sound device and
+    // all, so its frame is the player's frame.
+    app::Options options;
+    options.scene = content::kSalonSceneName;
+    if (!app::SetUpGame(options, {.hidden = true, .vsync = false})) {
+        state.SkipWithError("the salon scene is not registered");
+        return false;
+    }
+    if (!engine::Display::isOpen()) {
+        state.SkipWithError("no GL context");
+        app::TearDownGame();
+        return false;
+    }
     return true;
 }
 
 void CloseSalon() {
-    engine::World::Reset();
-    engine::Display::Close();
+    app::TearDownGame();
 }
 
 double ProcessCpuMs() {

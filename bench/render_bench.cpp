@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "alloc_counter.h"
-#include "content/test_scene/shapes.h"
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -16,6 +15,7 @@
 #include "engine/runtime/display.h"
 #include "engine/runtime/headless_harness.h"
 #include "engine/scene/scene.h"
+#include "shapes.h"
 
 namespace {
 

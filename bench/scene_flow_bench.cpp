@@ -9,7 +9,6 @@
 #include "alloc_counter.h"
 #include "content/scenes/first_scene.h"
 #include "content/scenes/loader_scene.h"
-#include "content/scenes/plain_start_screen.h"
 #include "content/scenes/salon_scene.h"
 #include "content/sounds/register_sounds.h"
 #include "engine/core/log.h"
@@ -17,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "game/scenes/auto_fade.h"
 #include "step_frames.h"
+#include "tests/support/plain_start_screen.h"
 
 namespace {
 

@@ -30,6 +30,16 @@ build "$ROOT/build" -DTRESS_WERROR="$WERROR"
 phase "Release tests (all of them)"
 ctest --test-dir "$ROOT/build" -j "$JOBS" --output-on-failure --timeout 300
 
+phase "Release tests in one process, in a fresh shuffled order"
+# No test may lean on what another left behind: the in-process tests run together in an order
+# drawn afresh each run (repeat a failing one with --gtest_random_seed=SEED). The sessions that
+# start the executable stay out; ctest has run them above.
+IN_PROCESS="-*E2ETest.*:*E2eTest.*:ScriptedSessionTest.*:CommandLineTest.*:OpenALWaveDriverTest.*"
+SEED=$(( (RANDOM * 32768 + RANDOM) % 99999 + 1 ))
+echo "== shuffle seed $SEED"
+"$ROOT/build/tests/tress_tests" --gtest_shuffle --gtest_random_seed="$SEED" \
+  --gtest_filter="$IN_PROCESS" --gtest_brief=1
+
 phase "every benchmark once, at the shortest time (a crashing bench fails the run)"
 # The 3,000-frame salon run sets its own length (about 3 CPU minutes): its code is the 3-second
 # paced salon run's, which does run here.

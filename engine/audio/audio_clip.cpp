@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_decode.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/global_reset.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 
@@ -87,6 +88,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     }
     // Once per path: a missing clip is asked for again on every tap.
     static std::set<std::string, std::less<>> reported;
+    static const bool reset = GlobalReset::Register([] { reported.clear(); });
+    (void)reset;
     if (reported.find(path) == reported.end()) {
         reported.emplace(path);
         Log::Warning("[audio] no audio clip at '" + std::string(path) + "'");

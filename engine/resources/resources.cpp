@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/global_reset.h"
 #include "engine/core/log.h"
 #include "engine/core/whole_file.h"
 
@@ -27,10 +28,15 @@ struct KeyLess {
 
 std::map<Key, Entry, KeyLess>& Entries() {
     static std::map<Key, Entry, KeyLess> entries;
+    // What a world registered (prefabs, makers, made assets) goes with it.
+    static const bool reset = GlobalReset::Register([] { entries.clear(); });
+    (void)reset;
     return entries;
 }
 std::vector<std::string>& SearchFolders() {
     static std::vector<std::string> folders;
+    static const bool reset = GlobalReset::Register([] { folders.clear(); });
+    (void)reset;
     return folders;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/runtime/headless_harness.h"
 
+#include "engine/core/global_reset.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -19,6 +20,7 @@ HeadlessHarness::HeadlessHarness(float dt, unsigned seed) : dt_(dt) {
 
 HeadlessHarness::~HeadlessHarness() {
     World::Reset();
+    GlobalReset::RunAll();
 }
 
 void HeadlessHarness::Step(int frames) {

@@ -1,6 +1,7 @@
 #pragma once
 // A headless world for tests and tools: a fresh World with the null backends, a fixed step, a
-// fixed seed. Step(n) runs n frames. Everything made during the test is destroyed with it.
+// fixed seed. Step(n) runs n frames. Everything made during the test is destroyed with it, and
+// the process-wide state registered with GlobalReset goes back to a fresh start.
 namespace engine {
 
 class HeadlessHarness {

@@ -1,5 +1,6 @@
 #include "game/common/fullscreen_quad.h"
 
+#include "engine/core/global_reset.h"
 #include "engine/core/log.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
@@ -27,6 +28,8 @@ struct Shared {
 };
 Shared& State() {
     static Shared* shared = new Shared();  // outlives the backend's release at exit
+    static const bool reset = engine::GlobalReset::Register(&FullscreenQuad::ResetForTests);
+    (void)reset;
     return *shared;
 }
 

@@ -1,5 +1,7 @@
 #include "game/common/shared_game_state.h"
 
+#include "engine/core/global_reset.h"
+
 #include "game/common/analytics.h"
 
 namespace game {
@@ -14,6 +16,8 @@ std::unique_ptr<SharedGameState>& Slot() {
 SharedGameState& SharedGameState::Instance() {
     // Our renderer never multisamples, so there is no anti-aliasing to switch off here.
     auto& slot = Slot();
+    static const bool reset = engine::GlobalReset::Register(&SharedGameState::ResetForTests);
+    (void)reset;
     if (!slot) slot.reset(new SharedGameState());
     return *slot;
 }

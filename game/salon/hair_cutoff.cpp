@@ -149,6 +149,9 @@ void HairCutoff::StartAnimating() {
 
 void HairCutoff::RemoveMe() {
     if (Pool().size() < kPoolCapacity && filter_.Get() && renderer_.Get()) {
+        // The turn may outlast the fall: a paused tween would wait in the pool for ever, and
+        // pile up stroke after stroke.
+        engine::Tween::StopAll(gameObject());
         gameObject()->SetActive(false);
         Pool().emplace_back(this);
         return;

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/global_reset.h"
+
 namespace game {
 
 // Fractions of the cell's width, 0 = its left edge, 1 = its right edge.
@@ -22,6 +24,9 @@ public:
     // The table every ribbon reads.
     static RibbonFit& Shared() {
         static RibbonFit fit;
+        // Content fills it when it makes the atlas; a fresh world starts without one.
+        static const bool reset = engine::GlobalReset::Register([] { fit.Clear(); });
+        (void)reset;
         return fit;
     }
 

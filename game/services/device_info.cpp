@@ -1,5 +1,7 @@
 #include "game/services/device_info.h"
 
+#include "engine/core/global_reset.h"
+
 #include <memory>
 
 #include "game/services/native.h"
@@ -10,6 +12,8 @@ namespace game {
 namespace {
 std::unique_ptr<DeviceInfo::Table>& Held() {
     static std::unique_ptr<DeviceInfo::Table> table;
+    static const bool reset = engine::GlobalReset::Register(&DeviceInfo::Reset);
+    (void)reset;
     return table;
 }
 

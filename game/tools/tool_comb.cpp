@@ -7,6 +7,7 @@
 #include "game/common/sound_manager.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/hair.h"
+#include "game/tools/strand_drag.h"
 
 namespace game {
 
@@ -56,16 +57,8 @@ bool ToolComb::Comb(const Vector3& mousePosition, const Vector3& previousMousePo
         if (hair.goDownFramesLeft > 0) hair.UpdateHair();
         return false;
     }
-    if (grabbed == 3 && hair.length > kMinTipPullLength)
-        // Held by the tip, the whole strand follows, a little less towards the root.
-        for (int j = 0; j < 3; ++j)
-            hair.distances[std::size_t(j)] = r * (1.0f - 0.1f * float(j));
-    hair.wasGrabbedLastFrame = true;
-
     const Vector2 m = finger - Vector2(t->InverseTransformPoint(previousMousePosition));
-    for (int j = 0; j < 3; ++j)
-        hair.p[std::size_t(j + 1)] += (3.0f * m) * (r - hair.distances[std::size_t(j + 1)]);
-    hair.limitLength();
+    DragHeldStrand(hair, grabbed, r, hair.distances, m, kMinTipPullLength);
     hair.UpdateColors();
     hair.UpdatePositions();
     if (hair.length > kFallBackLength)

@@ -7,6 +7,7 @@
 #include "game/common/sound_manager.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/hair.h"
+#include "game/tools/strand_drag.h"
 
 namespace game {
 
@@ -60,14 +61,7 @@ bool ToolTowel::Comb(const Vector3& mousePosition, const Vector3& previousMouseP
     hair.UpdateColors();
     if (hair.isShaved) return true;
 
-    if (grabbed == 3 && hair.length > kMinTipPullLength)
-        // Held by the tip, the whole strand follows, a little less towards the root.
-        for (int j = 0; j < 3; ++j)
-            scratch[std::size_t(j)] = r * (1.0f - 0.1f * float(j));
-    hair.wasGrabbedLastFrame = true;
-    for (int j = 0; j < 3; ++j)
-        hair.p[std::size_t(j + 1)] += (3.0f * m) * (r - scratch[std::size_t(j + 1)]);
-    hair.limitLength();
+    DragHeldStrand(hair, grabbed, r, scratch, m, kMinTipPullLength);
     hair.UpdatePositions();
     if (hair.length > kFallBackLength)
         hair.goDownFramesLeft = int(5.0f + 5.0f * engine::Random::value());

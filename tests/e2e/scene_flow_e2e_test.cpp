@@ -5,7 +5,6 @@
 
 #include "content/scenes/first_scene.h"
 #include "content/scenes/loader_scene.h"
-#include "content/scenes/plain_start_screen.h"
 #include "content/scenes/salon_scene.h"
 #include "content/scenes/salon_way_home.h"
 #include "content/sounds/register_sounds.h"
@@ -17,6 +16,7 @@
 #include "game/scenes/auto_fade.h"
 #include "game/scenes/home_button.h"
 #include "tests/e2e/run_tress.h"
+#include "tests/support/plain_start_screen.h"
 
 namespace {
 

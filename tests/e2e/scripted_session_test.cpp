@@ -1,5 +1,5 @@
 // The whole executable: a scripted session played offscreen, recorded again, and its last frame
-// written as a PNG showing the test scene.
+// written as a PNG showing the salon.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -33,7 +33,7 @@ std::vector<std::uint8_t> ReadAll(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(ScriptedSessionTest, PlaysRecordsAndScreenshotsTheTestScene) {
+TEST(ScriptedSessionTest, PlaysRecordsAndScreenshotsTheSalon) {
     const std::string dir = tress_test::UniqueTempPath("tress-scripted").string() + "-";
     const std::string script = dir + "tress-session.txt", again = dir + "tress-again.txt",
                       shot = dir + "tress-shot.png";

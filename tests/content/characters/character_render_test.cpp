@@ -6,13 +6,13 @@
 #include <string>
 
 #include "content/art/palette.h"
-#include "content/characters/character_pose.h"
 #include "content/characters/register_characters.h"
 #include "content/hair/hair_material.h"
-#include "engine/render/gl_fixture.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture2d.h"
 #include "engine/resources/resources.h"
+#include "tests/support/character_pose.h"
+#include "tests/support/gl_fixture.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 #include "content/art/shape_attach.h"
 #include "content/characters/character_clips.h"
-#include "content/characters/character_pose.h"
 #include "content/characters/mouth_builder.h"
 #include "content/characters/register_characters.h"
 #include "content/hair/hair_material.h"
@@ -15,6 +14,7 @@
 #include "engine/resources/resources.h"
 #include "engine/runtime/headless_harness.h"
 #include "game/salon/hair_info.h"
+#include "tests/support/character_pose.h"
 
 namespace {
 

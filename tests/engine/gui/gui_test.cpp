@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "../render/gl_fixture.h"
 #include "engine/core/log.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/rich_text.h"
 #include "engine/input/input.h"
 #include "engine/render/render_pipeline.h"
+#include "tests/support/gl_fixture.h"
 #include "tests/support/temp_path.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/core/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/particle_system_renderer.h"
-#include "engine/render/gl_fixture.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_backend.h"
+#include "tests/support/gl_fixture.h"
 
 namespace {
 

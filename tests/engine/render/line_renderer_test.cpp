@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/line_renderer.h"
-#include "gl_fixture.h"
+#include "tests/support/gl_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "engine/render/render_backend.h"
 #include "engine/render/render_pipeline.h"
-#include "gl_fixture.h"
+#include "tests/support/gl_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/world.h"
-#include "gl_fixture.h"
+#include "tests/support/gl_fixture.h"
 
 namespace {
 

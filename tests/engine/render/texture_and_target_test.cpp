@@ -8,7 +8,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/scene/scene.h"
 #include "engine/sequence/sequence.h"
-#include "gl_fixture.h"
+#include "tests/support/gl_fixture.h"
 
 namespace {
 

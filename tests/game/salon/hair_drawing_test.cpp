@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "content/hair/hair_material.h"
-#include "engine/render/gl_fixture.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -13,6 +12,7 @@
 #include "game/salon/custom_line_renderer.h"
 #include "game/salon/hair.h"
 #include "game/salon/mesh_merger.h"
+#include "tests/support/gl_fixture.h"
 
 namespace {
 

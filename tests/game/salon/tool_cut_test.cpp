@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/animation/tween.h"
 #include "engine/render/mesh.h"
 #include "engine/resources/resources.h"
 #include "engine/runtime/headless_harness.h"
@@ -249,6 +250,28 @@ TEST_F(ToolCutTest, ACutPieceCopiesTheTipFallsAndIsGoneAfterItsFall) {
     EXPECT_TRUE(object->activeInHierarchy());
     EXPECT_EQ(pieces[0]->mesh()->vertices[0], now[8]);
     EXPECT_EQ(pieces[0]->mesh()->triangles.size(), 3 * (pieces[0]->mesh()->vertices.size() - 2));
+}
+
+// A piece sent back mid-fall (the next stroke lands the last one's pieces) takes no paused tween
+// into the pool: it would wait there for ever, and every stroke would add more.
+TEST_F(ToolCutTest, APieceReturnedToThePoolMidFallTakesNoTweenWithIt) {
+    Make(1);
+    Hair* h = strand(0);
+    Vector3 at = PointAt(h, 9);
+    at.z = 0.0f;
+    ASSERT_TRUE(cut.Cut(at, at, *h, true));
+    auto pieces = engine::FindObjectsOfType<game::HairCutoff>();
+    ASSERT_EQ(pieces.size(), 1u);
+    engine::Ref<GameObject> object(pieces[0]->gameObject());
+    harness.StepSeconds(0.3f);
+    pieces[0]->RemoveMe();
+    ASSERT_TRUE(object) << "kept, inactive, for the next cut";
+    EXPECT_EQ(engine::Tween::Count(object.Get()), 0);
+
+    at = PointAt(h, 4);
+    at.z = 0.0f;
+    ASSERT_TRUE(cut.Cut(at, at, *h, true));
+    EXPECT_EQ(engine::Tween::Count(object.Get()), 2) << "its own fall and turn, no earlier one";
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "game/common/fullscreen_overlay.h"
 #include "game/common/fullscreen_quad.h"
 #include "game/scenes/auto_fade.h"
-#include "tests/engine/render/gl_fixture.h"
+#include "tests/support/gl_fixture.h"
 
 namespace {
 

@@ -71,7 +71,8 @@ TEST_F(ToolRazorTest, EachStrokeTrimsOnceThenTheStubAndStubbleComeOffCompletely)
 
     Hair& stubble = hair(1);
     // What hangs on a strand falls with it when it comes off completely.
-    static int dropped = 0;
+    static int dropped;  // a plain function pointer below: it can only reach a static
+    dropped = 0;
     game::SharedGameState::Instance().hairHooks.dropAccessoryAbove = [](game::Accessory&, int) {
         ++dropped;
         return true;

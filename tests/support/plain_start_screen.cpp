@@ -1,4 +1,4 @@
-#include "content/scenes/plain_start_screen.h"
+#include "tests/support/plain_start_screen.h"
 
 #include <memory>
 

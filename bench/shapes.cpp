@@ -1,4 +1,4 @@
-#include "content/test_scene/shapes.h"
+#include "shapes.h"
 
 #include <cmath>
 #include <vector>
