@@ -17,7 +17,8 @@ set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
 add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
 # EM_ASM blocks name their arguments $0, $1... (after the targets' -Wpedantic, hence per file).
 file(GLOB TRESS_WEB_EM_ASM_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/engine/platform/web/*.cpp
-     ${CMAKE_CURRENT_SOURCE_DIR}/engine/runtime/web/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/engine/gui/web/*.cpp)
+     ${CMAKE_CURRENT_SOURCE_DIR}/engine/runtime/web/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/engine/gui/web/*.cpp
+     ${CMAKE_CURRENT_SOURCE_DIR}/engine/resources/web/*.cpp)
 set_source_files_properties(${TRESS_WEB_EM_ASM_SOURCES} PROPERTIES COMPILE_OPTIONS
                             -Wno-dollar-in-identifier-extension)
 add_link_options(-fexceptions -mtail-call)

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The browser build. scripts/web.sh [build|serve|smoke]
 #   build  emscripten build into build-web/ (tress.html, .js, .wasm, .data)
+#   fps    build, then the salon's frame rate in headless Chromium beside the desktop build's
 #   serve  build, then serve build-web/ on http://127.0.0.1:8080 (loopback only) until Ctrl-C;
 #          TRESS_SERVE_ADDRESS and TRESS_SERVE_PORT choose another address and port
 #   smoke  build, then headless Chromium loads the page, the frame is compared with the desktop
-#          build's frame of the same scene, and touches are played through the page
+#          build's frame of the same scene, and touches are played through the page; then the
+#          page as an installed app: installable, offline, updated by a second build
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 MODE="${1:-build}"
 install_packages "${WEB_PACKAGES[@]}"
@@ -17,9 +19,9 @@ cmake --build "$ROOT/build-web" -j "$JOBS"
 
 gzip_size() {
   local total=0 f n
-  for f in tress.html tress.js tress.wasm tress.data; do
+  for f in tress.html tress.js tress.wasm tress.data service-worker.js; do
     n=$(gzip -9 -c "$ROOT/build-web/$f" | wc -c); total=$((total + n))
-    printf '  %-11s %9d bytes, %9d gzipped\n' "$f" "$(stat -c %s "$ROOT/build-web/$f")" "$n"
+    printf '  %-17s %9d bytes, %9d gzipped\n' "$f" "$(stat -c %s "$ROOT/build-web/$f")" "$n"
   done
   awk -v t="$total" 'BEGIN { printf "  total gzipped: %d bytes (%.2f MB)\n", t, t / 1048576 }'
 }
@@ -54,8 +56,20 @@ s.serve_forever()' "$ROOT/build-web" "$PORTFILE" &
     trap 'kill $SERVER 2>/dev/null || true' EXIT
     for _ in $(seq 50); do [ -s "$PORTFILE" ] && break; sleep 0.1; done
     node --experimental-websocket --no-warnings "$ROOT/scripts/web_smoke.mjs" \
-      "http://127.0.0.1:$(cat "$PORTFILE")/tress.html" "$OUT" "$ROOT/build/tress" --runs "${RUNS:-5}"
+      "http://127.0.0.1:$(cat "$PORTFILE")/tress.html" "$OUT" "$ROOT/build/tress" --runs "${RUNS:-5}" \
+      --site "$ROOT/build-web"
     gzip_size
     echo "tress web: smoke test passed" ;;
-  *) echo "usage: scripts/web.sh [build|serve|smoke]"; exit 2 ;;
+  fps)
+    # The salon's frame rate, the page's (paced by requestAnimationFrame) beside the desktop's
+    # (unpaced, offscreen), each on the same two cores for 10 s.
+    [ -x "$ROOT/build/tress" ] || { echo "tress web: build the desktop tress first (build/)"; exit 1; }
+    OUT="$ROOT/build-web/fps"; rm -rf "$OUT"; mkdir -p "$OUT"
+    taskset -c 0,1 node --experimental-websocket --no-warnings "$ROOT/scripts/web_smoke.mjs" \
+      "http://127.0.0.1:1/tress.html" "$OUT" "$ROOT/build/tress" --site "$ROOT/build-web" --only fps
+    start=$(date +%s.%N)
+    SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null taskset -c 0,1 "$ROOT/build/tress" --character Pako \
+      --frames 1200 --data-dir "$OUT/desktop-data" >/dev/null 2>&1
+    awk -v s="$start" -v e="$(date +%s.%N)" 'BEGIN { printf "tress web: the salon on the desktop: 1200 frames in %.1f s, %.1f frames a second\n", e - s, 1200 / (e - s) }' ;;
+  *) echo "usage: scripts/web.sh [build|serve|smoke|fps]"; exit 2 ;;
 esac

@@ -10,6 +10,13 @@
 //    reaches the backdrop, and the camera is let go when the child leaves the booth's page.
 // 3. Audio after the first touch (the context running, sources playing, what reaches the
 //    speakers captured to a WAV), device tilt from deviceorientation, and the start time.
+// 4. The installed app (its own server, which the test stops and swaps): Chromium finds the
+//    page installable and its icons load; touches, pinches and flings move no page; the first
+//    touch makes it full screen; the canvas follows the pixel ratio and a turn; the sound stops
+//    while hidden and plays on after; the browser's back is the game's; with the server gone
+//    the page starts offline and reaches the salon; a second build at the same address takes
+//    over after a reload and the preferences survive it; the booth's photo is downloaded, and
+//    not with "save_snapshots_enabled" off.
 import { execFileSync, spawn } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
@@ -19,7 +26,9 @@ if (typeof WebSocket === "undefined") {
   process.exit(2);
 }
 const [baseUrl, outDir, desktopTress] = process.argv.slice(2);
-const runs = Number(process.argv[process.argv.indexOf("--runs") + 1] || 1) || 1;
+const option = (name) => process.argv.includes(name) ? process.argv[process.argv.indexOf(name) + 1] : undefined;
+const runs = Number(option("--runs") || 1) || 1;
+const site = option("--site");  // the build's folder, for the app's own server
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const W = 1280, H = 800;
 const failures = [];
@@ -46,6 +55,7 @@ async function launch(extraFlags = []) {
   let id = 0;
   const pending = new Map();
   const log = [], chooser = [];
+  const downloads = [];  // Page.downloadWillBegin / downloadProgress, as they come
   ws.onmessage = (m) => {
     const msg = JSON.parse(m.data);
     if (msg.id && pending.has(msg.id)) {
@@ -56,6 +66,8 @@ async function launch(extraFlags = []) {
       chooser.push(msg.params);
     } else if (msg.method === "Runtime.consoleAPICalled") {
       log.push(msg.params.args.map((a) => a.value ?? a.description).join(" "));
+    } else if (msg.method && msg.method.startsWith("Page.download")) {
+      downloads.push(msg);
     } else if (msg.method === "Runtime.exceptionThrown") {
       log.push("exception: " + JSON.stringify(msg.params.exceptionDetails.exception?.description));
     }
@@ -75,7 +87,7 @@ async function launch(extraFlags = []) {
     proc.kill();
     await exited;
   };
-  return { send, log, chooser, close, touches: new Map() };
+  return { send, log, chooser, downloads, close, touches: new Map() };
 }
 
 async function evaluate(c, expression) {
@@ -404,7 +416,14 @@ async function camera(c) {
 
 // ---- Run ----
 fs.mkdirSync(outDir, { recursive: true });
-for (const [name, step, flags] of [["salon", salon, []], ["grown-ups", grownUps, []], ["camera", camera, fakeCamera]]) {
+const steps = [["salon", salon], ["grown-ups", grownUps], ["camera", camera, fakeCamera]];
+if (site) {
+  const app = await import("./web_smoke_app.mjs");
+  const t = { site, outDir, fail, launch, evaluate, waitFor, sleep, touch, logged, readPrefs, open, play, runTo, W, H };
+  steps.push(["app", app.appChecks(t)], ["photo", app.photoChecks(t)], ["fps", app.frameRate(t)]);
+}
+const only = option("--only");  // one step by name, while working on it
+for (const [name, step, flags] of steps.filter(([n]) => only ? n === only : n !== "fps")) {
   const c = await launch(flags);
   try { await step(c); } catch (e) { fail(`${name}: ${e.message}`); }
   fs.writeFileSync(path.join(outDir, `web-${name}-console.log`), c.log.join("\n") + "\n");
@@ -413,7 +432,7 @@ for (const [name, step, flags] of [["salon", salon, []], ["grown-ups", grownUps,
 }
 // Page load to the first frame a child can play (the salon), median of several fresh loads.
 const starts = [];
-for (let run = 0; run < runs; ++run) {
+for (let run = 0; run < (only ? 0 : runs); ++run) {
   const c = await launch();
   try {
     await open(c, "--character Pako", 1);

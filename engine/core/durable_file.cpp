@@ -92,8 +92,13 @@ bool ProcessIsGone(long pid) {
     return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
 #endif
 }
+if (gAfterReplace) gAfterReplace();
 
 }  // namespace
+
+void DurableFile::SetAfterReplace(void (*afterReplace)()) {
+    gAfterReplace = afterReplace;
+}
 
 bool DurableFile::Replace(const std::string& path, std::span<const std::uint8_t> bytes,
                           std::string_view module) {
@@ -114,6 +119,7 @@ bool DurableFile::Replace(const std::string& path, std::span<const std::uint8_t>
         return false;
     }
     SyncFolder(FolderOf(path));
+    if (gAfterReplace) gAfterReplace();
     return true;
 }
 

@@ -19,6 +19,9 @@ public:
     static bool Replace(const std::string& path, std::span<const std::uint8_t> bytes,
                         std::string_view module);
     static bool Replace(const std::string& path, std::string_view text, std::string_view module);
+    // Called after each file Replace has written: the browser keeps its files in memory and
+    // copies them to lasting storage from here (a saved haircut as well as the preferences).
+    static void SetAfterReplace(void (*afterReplace)());
 
     // Writing a file that must never replace another (a photo). Logs nothing, so that a worker
     // thread may call it: failures come back in `why`.

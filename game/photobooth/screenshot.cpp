@@ -39,6 +39,10 @@ public:
         if (worker_.joinable()) worker_.join();
     }
     void Add(Job job) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+        // The browser build has no threads: the photo is encoded and handed over at once.
+        results_.push_back(Write(job));
+#else
         {
             std::lock_guard<std::mutex> lock(mutex_);
             jobs_.push_back(std::move(job));
@@ -46,6 +50,7 @@ public:
             if (!worker_.joinable()) worker_ = std::thread([this] { Run(); });
         }
         wake_.notify_all();
+#endif
     }
     void WaitIdle() {
         std::unique_lock<std::mutex> lock(mutex_);
@@ -63,6 +68,11 @@ public:
     }
 
 private:
+    static engine::PictureWriteResult Write(const Job& job) {
+        const auto png = engine::PictureWriter::EncodePng(job.width, job.height, job.pixels);
+        if (png.empty()) return {{}, "could not encode the photo"};
+        return engine::PictureWriter::WriteNewFile(job.folder, job.baseName, png);
+    }
     void Run() {
         std::unique_lock<std::mutex> lock(mutex_);
         while (true) {
@@ -71,12 +81,7 @@ private:
             Job job = std::move(jobs_.front());
             jobs_.pop_front();
             lock.unlock();
-            engine::PictureWriteResult result;
-            const auto png = engine::PictureWriter::EncodePng(job.width, job.height, job.pixels);
-            if (png.empty())
-                result.error = "could not encode the photo";
-            else
-                result = engine::PictureWriter::WriteNewFile(job.folder, job.baseName, png);
+            engine::PictureWriteResult result = Write(job);
             lock.lock();
             results_.push_back(std::move(result));
             --pending_;

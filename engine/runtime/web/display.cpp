@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/durable_file.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
@@ -244,7 +245,7 @@ bool Display::Open(const DisplayOptions& options) {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnKey);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnResize);
-    Prefs::SetAfterSave(WebStorage::Sync);
+    DurableFile::SetAfterReplace(WebStorage::Sync);  // prefs, a saved haircut
     Log::Info("[platform] browser canvas, " + std::to_string(Screen::width()) + "x" +
               std::to_string(Screen::height()) + " pixels");
     return true;
@@ -257,7 +258,7 @@ void Display::Close() {
     }
     if (gState.context) emscripten_webgl_destroy_context(gState.context);
     gState = State();
-    Prefs::SetAfterSave(nullptr);
+    DurableFile::SetAfterReplace(nullptr);
     FrameLoop::SetPacedByDisplay(false);
 }
 

@@ -118,4 +118,20 @@ TEST(DurableFileTest, PipesDevicesAndFoldersAreRefusedNotWrittenInto) {
     }
 }
 
+int gReplaced = 0;
+
+// The browser copies its in-memory files to lasting storage from this hook: it must follow
+// every file written, and only those.
+TEST(DurableFileTest, TheAfterReplaceHookFollowsEachWrittenFileAndNoFailedOne) {
+    Folder folder;
+    gReplaced = 0;
+    engine::DurableFile::SetAfterReplace([] { ++gReplaced; });
+    EXPECT_TRUE(DurableFile::Replace((folder.path / "hair.txt").string(), "strands", "[test]"));
+    EXPECT_TRUE(DurableFile::Replace((folder.path / "prefs.json").string(), "{}", "[test]"));
+    fs::create_directory(folder.path / "a-folder");
+    EXPECT_FALSE(DurableFile::Replace((folder.path / "a-folder").string(), "lost", "[test]"));
+    engine::DurableFile::SetAfterReplace(nullptr);
+    EXPECT_EQ(gReplaced, 2);
+}
+
 }  // namespace
