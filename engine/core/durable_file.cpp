@@ -92,7 +92,8 @@ bool ProcessIsGone(long pid) {
     return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
 #endif
 }
-if (gAfterReplace) gAfterReplace();
+
+void (*gAfterReplace)() = nullptr;
 
 }  // namespace
 
