@@ -10,7 +10,8 @@
 
 namespace {
 
-const std::string kCommon = "--seed 7 --fixed-dt 0.016667 ";
+// --verbose: the settings being shown is a debug line of the platform stand-in.
+const std::string kCommon = "--verbose --seed 7 --fixed-dt 0.016667 ";
 
 // What the gate asked, from its log line: "... swipe <direction> or the code <digits>".
 std::string AskedCode(const std::string& log) {
