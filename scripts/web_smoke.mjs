@@ -399,7 +399,11 @@ async function camera(c) {
     execFileSync("convert", [path.join(outDir, file), "-crop", "100x220+268+150", "+repage", path.join(outDir, cropped)]);
     return cropped;
   };
-  const changed = changedPixels(await backdrop(400, "web-camera-1.png"), await backdrop(440, "web-camera-2.png"));
+  // The fake camera's frames come as the browser decodes them: a few tries, a moment apart.
+  let changed = 0;
+  const first = await backdrop(400, "web-camera-1.png");
+  for (let t = 0; t < 8 && changed < 200; ++t)
+    changed = changedPixels(first, await backdrop(440 + 40 * t, "web-camera-2.png"));
   console.log(`tress web: camera: ${changed} of 22000 backdrop pixels changed between two frames`);
   if (!(changed >= 200)) fail(`the backdrop does not show the moving camera picture (${changed} pixels changed)`);
   // Back one page: the camera is let go.

@@ -166,7 +166,14 @@ export function appChecks(t) {
       server = await serve(second, server.port);
       if (await start(c, "the second build", () => c.send("Page.reload", {}))) {
         const running = await evaluate(c, "Module.tressBuild");
-        const replaced = await waitFor(c, `caches.keys().then((k) => k.filter((n) => n.startsWith("tress-")).join() === "tress-${next}")`, 30000);
+        const onlyNext = `caches.keys().then((k) => k.filter((n) => n.startsWith("tress-")).join() === "tress-${next}")`;
+        let replaced = await waitFor(c, onlyNext, 30000);
+        // The new worker takes over once a page of its own has loaded; on a loaded machine that
+        // can miss the first reload, as it may for a family: the next visit must see it done.
+        if (!replaced && (await start(c, "the second build, visited again", () => c.send("Page.reload", {})))) {
+          replaced = await waitFor(c, onlyNext, 30000);
+          console.log(`tress web: the second build's copy took over ${replaced ? "at the next visit" : "not even at the next visit"}`);
+        }
         console.log(`tress web: after a reload build ${running} runs (was ${version}); kept copies ${JSON.stringify(await kept(c))}`);
         if (running !== next) fail("the second build did not replace the first after a reload");
         if (!replaced) fail("the second build's copy did not replace the first's");

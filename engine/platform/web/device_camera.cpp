@@ -27,7 +27,16 @@ EM_JS(void, tress_camera_start, (), {
                 return;
             }
             cam.stream = stream;
-            var v = cam.video || (cam.video = document.createElement("video"));
+            var v = cam.video;
+            if (!v) {
+                // In the page (a transparent pixel in a corner), so the browser keeps decoding it.
+                v = cam.video = document.createElement("video");
+                v.style.position = "fixed";
+                v.style.width = v.style.height = "1px";
+                v.style.opacity = "0";
+                v.style.pointerEvents = "none";
+                document.body.appendChild(v);
+            }
             v.muted = true;
             v.playsInline = true;
             v.srcObject = stream;
