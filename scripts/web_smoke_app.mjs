@@ -266,10 +266,11 @@ export function photoChecks(t) {
     console.log(`tress web: with "save_snapshots_enabled" off: download ${withheld ? JSON.stringify(withheld.suggestedFilename) : "none"}`);
     if (withheld) fail("the photo was offered with \"save_snapshots_enabled\" off");
 
-    // A haircut saved with the developer's Save button (top left) is there after a reload.
+    // A haircut saved with the developer's Save button (top right, clear of the home button) is
+    // there after a reload.
     c.log.length = 0;
     await t.open(c, "--character Pako --show-save-button --fixed-dt 0.0166667 --window 1280x800", 60);
-    await t.play(c, [[70, "down", 0, 60, 25], [72, "up", 0, 60, 25]], [], 90);
+    await t.play(c, [[70, "down", 0, t.W - 60, 25], [72, "up", 0, t.W - 60, 25]], [], 90);
     if (!t.logged(c, "[salon] saved")) { fail("the Save button saved no haircut"); return; }
     await sleep(500);
     await c.send("Page.reload", {});
