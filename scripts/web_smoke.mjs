@@ -402,8 +402,8 @@ async function camera(c) {
   // The fake camera's frames come as the browser decodes them: a few tries, a moment apart.
   let changed = 0;
   const first = await backdrop(400, "web-camera-1.png");
-  for (let t = 0; t < 8 && changed < 200; ++t)
-    changed = changedPixels(first, await backdrop(440 + 40 * t, "web-camera-2.png"));
+  for (let t = 0; t < 5 && changed < 200; ++t)  // all before frame 500, where the child leaves
+    changed = changedPixels(first, await backdrop(420 + 15 * t, "web-camera-2.png"));
   console.log(`tress web: camera: ${changed} of 22000 backdrop pixels changed between two frames`);
   if (!(changed >= 200)) fail(`the backdrop does not show the moving camera picture (${changed} pixels changed)`);
   // Back one page: the camera is let go.
