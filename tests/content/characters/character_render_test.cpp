@@ -81,9 +81,12 @@ TEST_P(CharacterRenderTest, RendersEveryPoseOffscreen) {
         for (int y = 0; y < kH; ++y)
             for (int x = 0; x < kW; ++x)
                 strip[std::size_t(y) * kW * n + i * kW + x] = shots[i][std::size_t(y) * kW + x];
-    std::filesystem::create_directories("screenshots");
-    EXPECT_TRUE(engine::WritePng("screenshots/" + name + ".png", kW * n, kH, strip));
-    EXPECT_TRUE(engine::WritePng("screenshots/" + name + "_rest.png", kW, kH, shots[0]));
+    // For a developer to look at, in the run's temporary folder, never in the working tree.
+    const std::string folder =
+        (std::filesystem::path(::testing::TempDir()) / "screenshots").string();
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(engine::WritePng(folder + "/" + name + ".png", kW * n, kH, strip));
+    EXPECT_TRUE(engine::WritePng(folder + "/" + name + "_rest.png", kW, kH, shots[0]));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cast, CharacterRenderTest,
