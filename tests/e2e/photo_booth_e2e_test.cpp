@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "booth_script.h"
 #include "content/photobooth/salon_framing.h"
 #include "engine/resources/picture_reader.h"
 #include "run_tress.h"
@@ -57,18 +58,6 @@ engine::Picture Load(const fs::path& png) {
     return r.picture;
 }
 
-// Three flicks along the strip, left to right: from the styling tools to the camera page.
-std::string ToTheCameraPage() {
-    std::ostringstream s;
-    for (int f : {100, 150, 200}) {
-        s << f << " down 0 500 40\n";
-        for (int i = 1; i <= 8; ++i)
-            s << f + i << " move 0 " << 500 + 20 * i << " 40\n";
-        s << f + 9 << " up 0 660 40\n";
-    }
-    return s.str();
-}
-
 std::vector<fs::path> Kept(const fs::path& pictures) {
     std::vector<fs::path> out;
     if (fs::exists(pictures / "Tress"))
@@ -81,7 +70,7 @@ TEST(PhotoBoothE2ETest, BackdropTwiceThenAShotWithItsFlashPrintDimmingAndTheKept
     const fs::path dir = tress_e2e::TestFolder();
     const auto shot = [&](const char* name) { return (dir / name).string(); };
     std::ostringstream s;
-    s << ToTheCameraPage() << "300 tap Wallpaper\n"
+    s << tress_e2e::ToTheCameraPage() << "300 tap Wallpaper\n"
       << "400 tap Wallpaper\n"
       << "500 screenshot " << shot("before.png") << "\n"
       << "510 tap Camera\n"
@@ -139,7 +128,7 @@ TEST(PhotoBoothE2ETest, BackdropTwiceThenAShotWithItsFlashPrintDimmingAndTheKept
 
 TEST(PhotoBoothE2ETest, NothingIsKeptWhenSavingIsOffOrTheFolderCannotTakeIt) {
     const fs::path dir = tress_e2e::TestFolder();
-    const std::string script = ToTheCameraPage() + "300 tap Camera\n";
+    const std::string script = tress_e2e::ToTheCameraPage() + "300 tap Camera\n";
     fs::create_directories(dir / "off");
     std::ofstream(dir / "off" / "prefs.json") << "{\"save_snapshots_enabled\": 0}";
     const auto off =
@@ -186,7 +175,7 @@ TEST(PhotoBoothE2ETest, TheKeptPhotoShowsTheWholeHair) {
         fs::create_directories(dir);
         const auto run = tress_e2e::RunTress(
             "--scene Salon --character " + std::string(c.name) + " --script " +
-            tress_e2e::WriteScript(dir, ToTheCameraPage() + "300 tap Camera\n") +
+            tress_e2e::WriteScript(dir, tress_e2e::ToTheCameraPage() + "300 tap Camera\n") +
             " --frames 340 --data-dir " + (dir / "data").string() + " --pictures-dir " +
             (dir / "pictures").string());
         ASSERT_EQ(run.exitCode, 0) << run.log;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "booth_script.h"
 #include "engine/resources/picture_reader.h"
 #include "engine/resources/picture_writer.h"
 #include "run_tress.h"
@@ -51,17 +52,6 @@ Found Find(const engine::Picture& p, Color32 c) {
     return f;
 }
 
-std::string ToTheCameraPage() {
-    std::ostringstream s;
-    for (int f : {100, 150, 200}) {
-        s << f << " down 0 500 40\n";
-        for (int i = 1; i <= 8; ++i)
-            s << f + i << " move 0 " << 500 + 20 * i << " 40\n";
-        s << f + 9 << " up 0 660 40\n";
-    }
-    return s.str();
-}
-
 TEST(PhotoPickerE2ETest, TheSheetShowsThePicturesInOrderAndTheOnePickedIsInTheKeptPhoto) {
     const fs::path dir = tress_e2e::TestFolder();
     const fs::path pictures = dir / "pictures";
@@ -78,7 +68,7 @@ TEST(PhotoPickerE2ETest, TheSheetShowsThePicturesInOrderAndTheOnePickedIsInTheKe
     }
     const auto shot = [&](const char* name) { return (dir / name).string(); };
     std::ostringstream s;
-    s << ToTheCameraPage() << "300 tap PhotoRoll\n"
+    s << tress_e2e::ToTheCameraPage() << "300 tap PhotoRoll\n"
       << "360 screenshot " << shot("sheet.png") << "\n"
       << "370 tap PhotoPickerPicture3\n"
       << "500 tap Camera\n"
