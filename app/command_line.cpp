@@ -124,6 +124,15 @@ const std::vector<OptionSpec>& Specs() {
              o.windowHeight = int(h);
              return true;
          }},
+        {"--scene-pixels", "N",
+         "draw the 3D scene with at most N pixels, stretched over a larger screen (default 0: "
+         "always at the screen's own resolution; 1150000 keeps it crisp)",
+         [](Options& o, const std::string& v) {
+             long long n;
+             if (!ParseInt(v, 0, 100000000, n)) return false;
+             o.scenePixels = int(n);
+             return true;
+         }},
         {"--seed", "N", "seed the random generator",
          [](Options& o, const std::string& v) {
              long long n;

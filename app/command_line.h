@@ -12,6 +12,7 @@ struct Options {
     int frames = 0;        // 0 = run until the window closes
     float fixedDt = 0.0f;  // 0 = real time
     int windowWidth = 1280, windowHeight = 800;
+    int scenePixels = -1;  // most pixels the 3D scene fills (0 = no cap, -1 = the engine's choice)
     std::optional<unsigned> seed;
     std::string dataDir;
     std::string picturesDir;      // where kept photos go ("" = the desktop's pictures folder)

@@ -14,6 +14,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/openal_audio_backend.h"
 #include "engine/core/log.h"
+#include "engine/render/scene_resolution.h"
 #include "engine/runtime/engine_systems.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -30,6 +31,7 @@ bool SetUpGame(const Options& options, const engine::DisplayOptions& display) {
     } else {
         engine::InstallEngineSystems({.nullBackends = false});
     }
+    if (options.scenePixels >= 0) engine::SceneResolution::SetPixelBudget(options.scenePixels);
     if (!engine::Display::Open(display))
         engine::Log::Warning("[app] no window and no GL context: running without drawing");
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 
 #include "app/command_line.h"
@@ -19,7 +20,7 @@
 
 namespace bench {
 
-bool OpenSalon(benchmark::State& state) {
+bool OpenSalon(benchmark::State& state, int width, int height) {
     // Without the game's data the salon keeps its template hair: a different picture, so no
     // figure to compare with (a copied binary finds no data beside it).
     engine::Resources::AddSearchFolder(engine::InstalledData::Folder());
@@ -31,7 +32,12 @@ bool OpenSalon(benchmark::State& state) {
     // all, so its frame is the player's frame.
     app::Options options;
     options.scene = content::kSalonSceneName;
-    if (!app::SetUpGame(options, {.hidden = true, .vsync = false})) {
+    // TRESS_SCENE_PIXELS=N: the scene drawn with at most N pixels and stretched (the game's
+    // --scene-pixels).
+    if (const char* pixels = std::getenv("TRESS_SCENE_PIXELS"); pixels && *pixels)
+        options.scenePixels = std::atoi(pixels);
+    if (!app::SetUpGame(options,
+                        {.width = width, .height = height, .hidden = true, .vsync = false})) {
         state.SkipWithError("the salon scene is not registered");
         return false;
     }

@@ -16,8 +16,9 @@ namespace bench {
 // By then the customer has walked in and sat down; the frames after are the steady salon.
 constexpr int kSettleFrames = 200;
 
-// Opens the display and loads the salon (skips the bench with a reason when it cannot).
-bool OpenSalon(benchmark::State& state);
+// Opens the display (width x height) and loads the salon (skips the bench with a reason when it
+// cannot).
+bool OpenSalon(benchmark::State& state, int width = 1280, int height = 800);
 void CloseSalon();
 
 // CPU time of the whole process so far, in milliseconds.

@@ -103,7 +103,9 @@ void SkipDraws() {
 
 void BM_SalonFramePaced(benchmark::State& state) {
     engine::HeadlessHarness harness;
-    if (!OpenSalon(state)) return;
+    const bool sized = state.range(0) > 0;
+    if (!OpenSalon(state, sized ? int(state.range(0)) : 1280, sized ? int(state.range(1)) : 800))
+        return;
     harness.Step(kSettleFrames);
     SkipDraws();
     CountOverdraw(harness, state);
@@ -173,10 +175,18 @@ void BM_SalonFramePriceOf(benchmark::State& state) {
 }
 BENCHMARK(BM_SalonFramePriceOf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-BENCHMARK(BM_SalonFramePaced)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+// A tablet, a 19.5:9 phone and a 4:3 tablet with three times the pixels.
+BENCHMARK(BM_SalonFramePaced)
+    ->Args({1280, 800})
+    ->Args({2340, 1080})
+    ->Args({2048, 1536})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 // The long run: 3,000 frames for the worst frame and the 99th percentile.
 BENCHMARK(BM_SalonFramePaced)
     ->Name("BM_SalonFramePaced3000")
+    ->Args({1280, 800})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3000);

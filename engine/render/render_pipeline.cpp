@@ -9,6 +9,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/renderer.h"
+#include "engine/render/scene_resolution.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/game_object.h"
 
@@ -87,6 +88,9 @@ void RenderPipeline::RenderFrame() {
         if (c->isActiveAndEnabled()) cameras.push_back(c);
     std::sort(cameras.begin(), cameras.end(),
               [](const Camera* x, const Camera* y) { return x->depth < y->depth; });
+    // On a screen past the pixel budget the screen's cameras draw into the smaller scene
+    // target, stretched over the screen once they are done.
+    RenderTexture* scene = Graphics::activeRenderTarget() ? nullptr : SceneResolution::Target();
     // The screen starts black unless the first camera drawing to it clears all of it anyway
     // (a full-screen clear costs a software rasteriser a few milliseconds).
     bool screenCleared = false;
@@ -97,24 +101,41 @@ void RenderPipeline::RenderFrame() {
         break;
     }
     if (!screenCleared) {
-        b.SetTarget(nullptr, Screen::width(), Screen::height());
-        b.SetViewport(0, 0, Screen::width(), Screen::height());
+        b.SetTarget(scene, Screen::width(), Screen::height());
+        b.SetViewport(0, 0, scene ? scene->width() : Screen::width(),
+                      scene ? scene->height() : Screen::height());
         b.Clear(true, true, Color::Black());
     }
     for (Camera* c : cameras)
-        RenderCamera(*c);
+        RenderCameraInto(*c, scene);
+    if (scene) SceneResolution::DrawTargetToScreen();
     Graphics::SetActiveRenderTarget(nullptr);
     b.SetTarget(nullptr, Screen::width(), Screen::height());
     b.SetViewport(0, 0, Screen::width(), Screen::height());
 }
 
 void RenderPipeline::RenderCamera(Camera& camera) {
+    RenderCameraInto(camera, nullptr);
+}
+
+void RenderPipeline::RenderCameraInto(Camera& camera, RenderTexture* scene) {
     RenderBackend& b = Graphics::backend();
     RenderTexture* target =
         camera.targetTexture ? camera.targetTexture.get() : Graphics::activeRenderTarget();
+    Rect px = camera.pixelRect();
+    int width = camera.pixelWidth(), height = camera.pixelHeight();
+    if (!target && scene) {
+        // The camera keeps its screen geometry (projection, rays, screen points); only its
+        // viewport shrinks with the target.
+        target = scene;
+        const float sx = float(scene->width()) / float(Screen::width());
+        const float sy = float(scene->height()) / float(Screen::height());
+        px = Rect(px.x * sx, px.y * sy, px.width * sx, px.height * sy);
+        width = std::max(1, int(px.width + 0.5f));
+        height = std::max(1, int(px.height + 0.5f));
+    }
     b.SetTarget(target, Screen::width(), Screen::height());
-    const Rect px = camera.pixelRect();
-    b.SetViewport(int(px.x + 0.5f), int(px.y + 0.5f), camera.pixelWidth(), camera.pixelHeight());
+    b.SetViewport(int(px.x + 0.5f), int(px.y + 0.5f), width, height);
     if (camera.clearFlags == CameraClearFlags::SolidColor)
         b.Clear(true, true, camera.backgroundColor);
     else if (camera.clearFlags == CameraClearFlags::Depth)

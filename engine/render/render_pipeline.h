@@ -2,10 +2,13 @@
 // RenderPipeline: the render phase of the frame. Clears the screen, then every enabled camera
 // draws in depth order: opaque renderers first, front to back, then transparent ones back to
 // front. Renderers whose mesh lies wholly outside a camera's view are not drawn by it. The draw
-// list is reused, so a steady frame allocates nothing.
+// list is reused, so a steady frame allocates nothing. On a screen past the scene's pixel budget
+// (SceneResolution) the frame's cameras that draw to the screen draw into a smaller target that
+// is stretched over the screen after them; a camera rendered on demand draws as it is.
 namespace engine {
 
 class Camera;
+class RenderTexture;
 
 class RenderPipeline {
 public:
@@ -17,6 +20,8 @@ public:
     static int lastDrawCount() { return lastDrawCount_; }
 
 private:
+    // Into `scene` instead of the screen, when given and the camera would draw to the screen.
+    static void RenderCameraInto(Camera& camera, RenderTexture* scene);
     static inline int lastDrawCount_ = 0;
 };
 

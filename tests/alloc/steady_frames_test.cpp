@@ -12,7 +12,9 @@
 #include "content/sounds/register_sounds.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/scene_resolution.h"
 #include "engine/runtime/headless_harness.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -126,6 +128,22 @@ TEST_F(SteadyFramesTest, AnIdleSalonFrameAllocatesNothing) {
     harness.Step(600);
     EXPECT_EQ(allocations.count(), 0u)
         << "over 600 idle frames (TRESS_ALLOC_BACKTRACE=1 shows where they come from)";
+}
+
+TEST_F(SteadyFramesTest, AnIdleFrameOnALargeScreenWithTheSceneCappedAllocatesNothing) {
+    engine::Screen::SetSize(2340, 1080);
+    engine::SceneResolution::SetPixelBudget(engine::SceneResolution::kCrispPixelBudget);
+    harness.Step(2);  // the target is made for the new size
+    std::uint64_t allocated = 0;
+    {
+        tress_test::CountAllocations allocations;
+        harness.Step(300);
+        allocated = allocations.count();
+    }
+    const bool capped = engine::SceneResolution::Target() != nullptr;
+    engine::Screen::SetSize(1280, 800);
+    EXPECT_TRUE(capped) << "the frames drew through the smaller target";
+    EXPECT_EQ(allocated, 0u) << "over 300 frames (TRESS_ALLOC_BACKTRACE=1 shows where)";
 }
 
 TEST_F(SteadyFramesTest, AScissorStrokeAcrossTheHairAllocatesNothing) {
