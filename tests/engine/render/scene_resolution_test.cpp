@@ -53,8 +53,9 @@ TEST(SceneResolutionTest, TheTargetIsMadeOncePerScreenSizeAndGoesWithinTheBudget
     ASSERT_NE(phone, nullptr);
     EXPECT_EQ(phone->width(), 1578);
     EXPECT_EQ(phone->height(), 728);
+    phone->name = "kept";  // a new target would be named afresh, wherever it lies
     harness.Step(3);
-    EXPECT_EQ(SceneResolution::Target(), phone) << "a steady screen keeps its target";
+    EXPECT_EQ(SceneResolution::Target()->name, "kept") << "a steady screen keeps its target";
 
     engine::Screen::SetSize(1080, 2340);  // the phone turned
     engine::RenderTexture* turned = SceneResolution::Target();
