@@ -20,6 +20,9 @@ TEST(CommandLineTest, ParsesKnownOptionsAndRefusesTheRest) {
     EXPECT_FLOAT_EQ(ok.options.fixedDt, 0.02f);
     EXPECT_EQ(ok.options.seed, 7u);
     EXPECT_EQ(app::ParseCommandLine({"--seed", "1", "--seed=9"}).options.seed, 9u) << "last wins";
+    EXPECT_EQ(app::ParseCommandLine({"--scene-pixels", "1150000"}).options.scenePixels, 1150000);
+    for (const char* pixels : {"-1", "lots", ""})
+        EXPECT_FALSE(app::ParseCommandLine({"--scene-pixels", pixels}).error.empty()) << pixels;
 
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"},           {"--frames"},   {"--frames", "ten"}, {"--frames", "-3"},
