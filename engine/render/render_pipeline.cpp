@@ -6,6 +6,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/gles3_backend.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/renderer.h"
@@ -89,8 +90,12 @@ void RenderPipeline::RenderFrame() {
     std::sort(cameras.begin(), cameras.end(),
               [](const Camera* x, const Camera* y) { return x->depth < y->depth; });
     // On a screen past the pixel budget the screen's cameras draw into the smaller scene
-    // target, stretched over the screen once they are done.
-    RenderTexture* scene = Graphics::activeRenderTarget() ? nullptr : SceneResolution::Target();
+    // target, stretched over the screen once they are done. The overdraw counter counts the
+    // screen's own pixels, so a counted frame draws straight to it.
+    const auto* gles = dynamic_cast<const Gles3Backend*>(&b);
+    const bool counting = gles && gles->overdrawCounting();
+    RenderTexture* scene =
+        Graphics::activeRenderTarget() || counting ? nullptr : SceneResolution::Target();
     // The screen starts black unless the first camera drawing to it clears all of it anyway
     // (a full-screen clear costs a software rasteriser a few milliseconds).
     bool screenCleared = false;

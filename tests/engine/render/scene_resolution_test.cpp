@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/screen.h"
+#include "engine/render/gles3_backend.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_texture.h"
 #include "engine/runtime/headless_harness.h"
@@ -120,3 +121,19 @@ TEST_F(SceneResolutionGlTest, TheStretchedSceneLandsWhereTheCameraMapsItUnderASh
 }
 
 }  // namespace
+
+TEST_F(SceneResolutionGlTest, TheOverdrawCounterStillCountsTheScreensOwnPixels) {
+    auto* gles = dynamic_cast<engine::Gles3Backend*>(&engine::Graphics::backend());
+    ASSERT_NE(gles, nullptr);
+    SceneResolution::SetPixelBudget(kWidth * kHeight / 4);
+    MakeCamera();
+    MakeQuad(-0.5f, -0.5f, 0.5f, 0.5f, 0.0f, engine::Color32(230, 40, 40, 255));
+    harness_->Step(2);  // the screen is left as the stretch drew it
+    gles->SetOverdrawCounting(true);
+    harness_->Step(1);
+    gles->SetOverdrawCounting(false);
+    const std::vector<engine::Color32> px = Pixels();
+    const auto count = [&](int x, int y) { return int(px[std::size_t(y) * kWidth + x].r); };
+    EXPECT_EQ(count(80, 60), 1) << "the quad, once";
+    EXPECT_EQ(count(10, 10), 0) << "the cleared background";
+}
