@@ -15,8 +15,8 @@ namespace engine {
 
 namespace {
 
-// A plain copy: on a software rasteriser the built-in shader's two colour products cost a
-// fifth of the stretch.
+// A plain copy: on a software rasteriser the built-in shader's two colour products made a
+// capped 2340x1080 frame a fifth dearer.
 const char* kCopyFragmentShader = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;

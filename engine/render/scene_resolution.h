@@ -7,8 +7,6 @@
 // resolution, and screens within the budget draw straight to the screen as they always did.
 // Cameras keep their screen-pixel geometry either way, so touch and picking are not affected.
 // The render pipeline is the caller; the app sets the budget.
-#include <memory>
-
 namespace engine {
 
 class RenderTexture;
