@@ -17,6 +17,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/gles3_backend.h"
 #include "engine/render/graphics.h"
+#include "engine/render/render_pipeline.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/display.h"
 #include "engine/runtime/headless_harness.h"
@@ -172,6 +173,25 @@ void BM_SalonFramePriceOf(benchmark::State& state) {
     CloseSalon();
 }
 BENCHMARK(BM_SalonFramePriceOf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// What clipping draws to the part their covers leave saves: the frame with it and without, in
+// alternating blocks in one process.
+void BM_SalonFrameCoverClipping(benchmark::State& state) {
+    engine::HeadlessHarness harness;
+    if (!OpenSalon(state)) return;
+    harness.Step(kSettleFrames);
+    BlockTimes times;
+    for (auto _ : state)
+        times = TimeAlternatingBlocks(harness, 120, [](bool without) {
+            engine::RenderPipeline::SetCoverClipping(!without);
+        });
+    state.counters["with_ms"] = Median(times.wallMs[0]);
+    state.counters["without_ms"] = Median(times.wallMs[1]);
+    state.counters["with_cpu_ms"] = Median(times.cpuMs[0]);
+    state.counters["without_cpu_ms"] = Median(times.cpuMs[1]);
+    CloseSalon();
+}
+BENCHMARK(BM_SalonFrameCoverClipping)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 BENCHMARK(BM_SalonFramePaced)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 // The long run: 3,000 frames for the worst frame and the 99th percentile.

@@ -81,7 +81,12 @@ void BuildMirror(Transform* rig, const std::shared_ptr<engine::Material>& materi
     mirror.Capsule({-1.35f, 0.95f}, {-0.95f, 1.35f}, 0.07f, pal::WithAlpha(pal::kWhite, 190),
                    -1.9f);
     mirror.Capsule({-1.45f, 0.45f}, {-1.3f, 0.6f}, 0.06f, pal::WithAlpha(pal::kWhite, 190), -1.9f);
-    Draw("Mirror", rig, mirror, material);
+    GameObject* drawn = Draw("Mirror", rig, mirror, material);
+    // The frame and glass fill the rounded rectangle: the wall behind goes undrawn within it.
+    // This box keeps its corners inside the rim's round corners (radius 1.17 about (±0.85, ±1.2))
+    // and still reaches above the view's top edge at every screen shape (1.8 over the mirror's
+    // centre, the parallax adding 0.07), so it takes a whole column out of the wall.
+    drawn->GetComponent<engine::Renderer>()->cover = engine::Rect(-1.76f, -1.88f, 3.52f, 3.76f);
 }
 
 // A window with its sash bars, a sunny street behind it and curtains tied back at its sides.

@@ -1,6 +1,7 @@
 #include "engine/render/render_pipeline.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct DrawEntry {
     int sortingOrder;
     int order;  // registry position: keeps ties stable
     bool transparent;
+    float nearZ = 0;       // device depth of its nearest point
+    bool clipped = false;  // drawn only inside clip (empty: not at all)
+    PixelRect clip;
 };
 
 std::vector<DrawEntry>& DrawList() {
@@ -58,12 +62,28 @@ bool DrawsBefore(const DrawEntry& a, const DrawEntry& b) {
     return a.order < b.order;
 }
 
-// Whether a box, taken through mvp, lies wholly beyond one side of the view: then none of its
-// triangles can reach the screen. A software rasteriser would still transform and clip each of
-// them, and the tools on the table's other pages alone are thousands.
-bool OutsideView(const Matrix4x4& mvp, const Bounds& box) {
-    const Vector3 lo = box.min(), hi = box.max();
+std::vector<Cover>& CoverList() {
+    static std::vector<Cover> list = [] {
+        std::vector<Cover> l;
+        l.reserve(16);
+        return l;
+    }();
+    return list;
+}
+
+// Where a box lands through mvp: whether it lies wholly beyond one side of the view (then none
+// of its triangles can reach the screen; a software rasteriser would still transform and clip
+// each of them, and the tools on the table's other pages alone are thousands), and, when all of
+// it is in front of the eye, its window rectangle and nearest and farthest device depth.
+struct Footprint {
+    bool outside = false, inFront = true;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0, nearZ = 0, farZ = 0;
+};
+
+Footprint Project(const Matrix4x4& mvp, Vector3 lo, Vector3 hi, const int viewport[4]) {
+    Footprint f;
     int beyond[6] = {};
+    float ndc[6] = {1e30f, 1e30f, 1e30f, -1e30f, -1e30f, -1e30f};  // min x y z, max x y z
     for (int corner = 0; corner < 8; ++corner) {
         const Vector4 p = mvp * Vector4(corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y,
                                         corner & 4 ? hi.z : lo.z, 1.0f);
@@ -73,8 +93,77 @@ bool OutsideView(const Matrix4x4& mvp, const Bounds& box) {
         beyond[3] += p.y > p.w;
         beyond[4] += p.z < -p.w;
         beyond[5] += p.z > p.w;
+        if (!(p.w > 1e-6f)) {
+            f.inFront = false;
+            continue;
+        }
+        const float v[3] = {p.x / p.w, p.y / p.w, p.z / p.w};
+        for (int k = 0; k < 3; ++k) {
+            ndc[k] = std::min(ndc[k], v[k]);
+            ndc[k + 3] = std::max(ndc[k + 3], v[k]);
+        }
     }
-    return std::any_of(std::begin(beyond), std::end(beyond), [](int n) { return n == 8; });
+    f.outside = std::any_of(std::begin(beyond), std::end(beyond), [](int n) { return n == 8; });
+    f.x0 = float(viewport[0]) + (ndc[0] * 0.5f + 0.5f) * float(viewport[2]);
+    f.x1 = float(viewport[0]) + (ndc[3] * 0.5f + 0.5f) * float(viewport[2]);
+    f.y0 = float(viewport[1]) + (ndc[1] * 0.5f + 0.5f) * float(viewport[3]);
+    f.y1 = float(viewport[1]) + (ndc[4] * 0.5f + 0.5f) * float(viewport[3]);
+    f.nearZ = ndc[2];
+    f.farZ = ndc[5];
+    return f;
+}
+
+// The pixels a renderer's cover surely fills through mvp, when its rectangle stays a rectangle
+// on the screen (no turn, no slant).
+bool CoverPixels(const Renderer& r, const Mesh& mesh, const Matrix4x4& mvp, const int viewport[4],
+                 Cover& out) {
+    const Rect& c = r.cover;
+    if (!(c.width > 0.0f && c.height > 0.0f)) return false;
+    const Material& m = *r.material;
+    if (m.blendMode != BlendMode::Opaque || !m.depthTest) return false;
+    const Bounds& box = mesh.VertexBounds();
+    const float z = box.center.z;
+    const auto window = [&](float x, float y) {
+        const Vector4 p = mvp * Vector4(x, y, z, 1.0f);
+        return Vector2(float(viewport[0]) + (p.x / p.w * 0.5f + 0.5f) * float(viewport[2]),
+                       float(viewport[1]) + (p.y / p.w * 0.5f + 0.5f) * float(viewport[3]));
+    };
+    const Vector2 a = window(c.x, c.y), b = window(c.xMax(), c.y), d = window(c.x, c.yMax());
+    constexpr float kSquare = 0.01f;  // pixels
+    if (std::abs(a.y - b.y) > kSquare || std::abs(a.x - d.x) > kSquare) return false;
+    const Footprint f = Project(mvp, Vector3(c.x, c.y, box.min().z),
+                                Vector3(c.xMax(), c.yMax(), box.max().z), viewport);
+    if (!f.inFront) return false;
+    out.pixels = PixelsInside(f.x0, f.y0, f.x1, f.y1);
+    out.farDepth = f.farZ;
+    return !out.pixels.empty();
+}
+
+// Clips every depth-tested draw to what the covers in front of it leave; a draw that keeps
+// all its pixels goes unclipped, one split in two becomes two entries.
+void ClipToCovers(std::vector<DrawEntry>& list, const std::vector<Cover>& covers,
+                  const int viewport[4]) {
+    const PixelRect screen{viewport[0], viewport[1], viewport[0] + viewport[2],
+                           viewport[1] + viewport[3]};
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        DrawEntry& e = list[i];
+        if (!e.clipped) continue;
+        const PixelRect own{std::max(e.clip.x0, screen.x0), std::max(e.clip.y0, screen.y0),
+                            std::min(e.clip.x1, screen.x1), std::min(e.clip.y1, screen.y1)};
+        e.clipped = false;
+        if (covers.empty() || !e.material->depthTest || own.empty()) continue;
+        DrawParts parts;
+        const int n = VisibleParts(own, e.nearZ, covers, parts);
+        if (n == 1 && parts[0] == own) continue;
+        e.clipped = true;
+        e.clip = n > 0 ? parts[0] : PixelRect{};
+        for (int p = 1; p < n; ++p) {
+            DrawEntry copy = list[i];
+            copy.clip = parts[std::size_t(p)];
+            list.push_back(copy);
+        }
+    }
 }
 
 }  // namespace
@@ -122,8 +211,12 @@ void RenderPipeline::RenderCamera(Camera& camera) {
 
     const Matrix4x4 view = camera.worldToCameraMatrix();
     const Matrix4x4 viewProj = camera.projectionMatrix() * view;
+    const int viewport[4] = {int(px.x + 0.5f), int(px.y + 0.5f), camera.pixelWidth(),
+                             camera.pixelHeight()};
     auto& list = DrawList();
     list.clear();
+    auto& covers = CoverList();
+    covers.clear();
     const auto& renderers = Renderer::all();
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         Renderer* r = renderers[i];
@@ -133,16 +226,37 @@ void RenderPipeline::RenderCamera(Camera& camera) {
         if (!mesh || mesh->triangles.empty() || mesh->vertices.empty()) continue;
         const Matrix4x4 model = r->GetDrawMatrix();
         const Matrix4x4 mvp = viewProj * model;
-        if (OutsideView(mvp, mesh->VertexBounds())) continue;
+        const Bounds& box = mesh->VertexBounds();
+        const Footprint f = Project(mvp, box.min(), box.max(), viewport);
+        if (f.outside) continue;
         const Vector3 centre = matrix::MultiplyPoint3x4(model, mesh->bounds.center);
         const float depth = -matrix::MultiplyPoint3x4(view, centre).z;
-        list.push_back({mesh, r->material.get(), mvp, depth, r->sortingOrder, int(i),
-                        r->material->blendMode == BlendMode::Alpha});
+        DrawEntry& e =
+            list.emplace_back(DrawEntry{mesh, r->material.get(), mvp, depth, r->sortingOrder,
+                                        int(i), r->material->blendMode == BlendMode::Alpha});
+        if (f.inFront) {
+            // The draw's own pixels: the start of its clip, should covers hide some of them.
+            e.clip = {int(std::floor(f.x0)), int(std::floor(f.y0)), int(std::ceil(f.x1)),
+                      int(std::ceil(f.y1))};
+            e.nearZ = f.nearZ;
+        }
+        e.clipped = f.inFront;
+        if (Cover c; coverClipping_ && CoverPixels(*r, *mesh, mvp, viewport, c))
+            covers.push_back(c);
     }
+    ClipToCovers(list, covers, viewport);
     std::sort(list.begin(), list.end(), DrawsBefore);
-    for (const DrawEntry& e : list)
+    bool clipped = false;
+    int drawn = 0;
+    for (const DrawEntry& e : list) {
+        if (e.clipped && e.clip.empty()) continue;  // wholly behind covers
+        if (e.clipped || clipped) b.SetDrawClip(e.clipped ? &e.clip : nullptr);
+        clipped = e.clipped;
         b.DrawMesh(*e.mesh, *e.material, e.mvp);
-    lastDrawCount_ = int(list.size());
+        ++drawn;
+    }
+    if (clipped) b.SetDrawClip(nullptr);
+    lastDrawCount_ = drawn;
 }
 
 }  // namespace engine
