@@ -15,6 +15,7 @@
 
 #include "alloc_counter.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/gles3_backend.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_pipeline.h"
@@ -182,9 +183,8 @@ void BM_SalonFrameCoverClipping(benchmark::State& state) {
     harness.Step(kSettleFrames);
     BlockTimes times;
     for (auto _ : state)
-        times = TimeAlternatingBlocks(harness, 120, [](bool without) {
-            engine::RenderPipeline::SetCoverClipping(!without);
-        });
+        times = TimeAlternatingBlocks(
+            harness, 120, [](bool without) { engine::RenderPipeline::SetCoverClipping(!without); });
     state.counters["with_ms"] = Median(times.wallMs[0]);
     state.counters["without_ms"] = Median(times.wallMs[1]);
     state.counters["with_cpu_ms"] = Median(times.cpuMs[0]);
@@ -192,6 +192,32 @@ void BM_SalonFrameCoverClipping(benchmark::State& state) {
     CloseSalon();
 }
 BENCHMARK(BM_SalonFrameCoverClipping)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The same for the room shown from its cached picture against the room drawn every frame.
+void BM_SalonFrameBackgroundCache(benchmark::State& state) {
+    engine::HeadlessHarness harness;
+    if (!OpenSalon(state)) return;
+    harness.Step(kSettleFrames);
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) {
+        state.SkipWithError("no main camera");
+        CloseSalon();
+        return;
+    }
+    BlockTimes times;
+    for (auto _ : state)
+        times = TimeAlternatingBlocks(harness, 120,
+                                      [&](bool without) { camera->cacheBackground = !without; });
+    state.counters["with_ms"] = Median(times.wallMs[0]);
+    state.counters["without_ms"] = Median(times.wallMs[1]);
+    state.counters["with_cpu_ms"] = Median(times.cpuMs[0]);
+    state.counters["without_cpu_ms"] = Median(times.cpuMs[1]);
+    CloseSalon();
+}
+BENCHMARK(BM_SalonFrameBackgroundCache)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 BENCHMARK(BM_SalonFramePaced)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 // The long run: 3,000 frames for the worst frame and the 99th percentile.

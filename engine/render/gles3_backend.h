@@ -21,6 +21,7 @@ public:
     void SetViewport(int x, int y, int width, int height) override;
     void Clear(bool color, bool depth, const Color& clearColor) override;
     void SetDrawClip(const PixelRect* clip) override;
+    bool cachesPictures() const override { return overdraw_ == Overdraw::Off; }
     void DrawMesh(const Mesh& mesh, const Material& material, const Matrix4x4& mvp, int firstIndex,
                   int indexCount) override;
     bool ReadPixels(int x, int y, int width, int height, std::vector<Color32>& out) override;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/screen.h"
+#include "engine/render/background_cache.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_backend.h"
@@ -25,9 +26,11 @@ struct DrawEntry {
     int sortingOrder;
     int order;  // registry position: keeps ties stable
     bool transparent;
-    float nearZ = 0;       // device depth of its nearest point
-    bool clipped = false;  // drawn only inside clip (empty: not at all)
+    float nearZ = 0, farZ = 0;  // device depth of its nearest and farthest point
+    bool clipped = false;       // drawn only inside clip (empty: not at all)
     PixelRect clip;
+    bool background = false;  // may come from the camera's cached picture
+    bool cached = false;      // does this frame
 };
 
 std::vector<DrawEntry>& DrawList() {
@@ -166,6 +169,80 @@ void ClipToCovers(std::vector<DrawEntry>& list, const std::vector<Cover>& covers
     }
 }
 
+void DrawEntries(RenderBackend& b, const std::vector<DrawEntry>& list, bool cachedOnes) {
+    for (const DrawEntry& e : list) {
+        if (e.cached != cachedOnes || (e.clipped && e.clip.empty())) continue;
+        b.SetDrawClip(e.clipped ? &e.clip : nullptr);
+        b.DrawMesh(*e.mesh, *e.material, e.mvp);
+    }
+    b.SetDrawClip(nullptr);
+}
+
+std::uint64_t Signature(const std::vector<DrawEntry>& list, const Camera& camera) {
+    using Cache = BackgroundCache;
+    std::uint64_t h = Cache::Fold(Cache::kSeed, &camera.backgroundColor, sizeof(Color));
+    for (const DrawEntry& e : list) {
+        if (!e.cached) continue;
+        const Material& m = *e.material;
+        const std::uint64_t versions[2] = {e.mesh->version(),
+                                           m.mainTexture ? m.mainTexture->version() : 0};
+        const void* identity[3] = {e.mesh, &m, m.mainTexture.get()};
+        h = Cache::Fold(h, identity, sizeof identity);
+        h = Cache::Fold(h, versions, sizeof versions);
+        h = Cache::Fold(h, &m.color, sizeof(Color));
+        h = Cache::Fold(h, &e.mvp, sizeof(Matrix4x4));
+        const int clip[5] = {e.clipped, e.clip.x0, e.clip.y0, e.clip.x1, e.clip.y1};
+        h = Cache::Fold(h, clip, sizeof clip);
+    }
+    return h;
+}
+
+// The camera's background: the opaque draws marked as such that lie behind everything else it
+// draws. Shown from the cached picture when it is still, drawn into it when it has just come
+// to rest; marks the draws it covers as cached. Only for a camera that clears the whole screen.
+void DrawCachedBackground(Camera& camera, const int viewport[4], std::vector<DrawEntry>& list,
+                          const std::vector<Cover>& covers) {
+    RenderBackend& b = Graphics::backend();
+    if (!b.cachesPictures() || camera.clearFlags != CameraClearFlags::SolidColor ||
+        viewport[0] != 0 || viewport[1] != 0 || viewport[2] != Screen::width() ||
+        viewport[3] != Screen::height())
+        return;
+    float frontFar = -1e30f;  // the farthest point of everything else
+    for (const DrawEntry& e : list)
+        if (!e.background) frontFar = std::max(frontFar, e.farZ);
+    float backNear = 1e30f;
+    bool any = false;
+    for (DrawEntry& e : list) {
+        // Behind everything else, or a draw in front could be hidden by one cached.
+        e.cached = e.background && e.nearZ > frontFar + 1e-5f;
+        if (e.cached) backNear = std::min(backNear, e.nearZ);
+        any = any || e.cached;
+    }
+    if (!any) return;
+    if (!camera.backgroundCache) camera.backgroundCache = std::make_shared<BackgroundCache>();
+    BackgroundCache& cache = *camera.backgroundCache;
+    const BackgroundCache::Use use = cache.Next(Signature(list, camera), viewport[2], viewport[3]);
+    if (use == BackgroundCache::Use::DrawDirect) {
+        for (DrawEntry& e : list)
+            e.cached = false;
+        return;
+    }
+    if (use == BackgroundCache::Use::RenderThenShow) {
+        b.SetTarget(&cache.target(), viewport[2], viewport[3]);
+        b.SetViewport(0, 0, viewport[2], viewport[3]);
+        b.Clear(true, true, camera.backgroundColor);
+        DrawEntries(b, list, true);
+        b.SetTarget(nullptr, Screen::width(), Screen::height());
+        b.SetViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    }
+    // The copy, too, leaves out what the covers in front of the background hide.
+    const PixelRect screen{0, 0, viewport[2], viewport[3]};
+    DrawParts parts;
+    const int n = VisibleParts(screen, backNear, covers, parts);
+    for (int p = 0; p < n; ++p)
+        cache.Show(parts[std::size_t(p)] == screen ? nullptr : &parts[std::size_t(p)]);
+}
+
 }  // namespace
 
 void RenderPipeline::RenderFrame() {
@@ -239,17 +316,20 @@ void RenderPipeline::RenderCamera(Camera& camera) {
             e.clip = {int(std::floor(f.x0)), int(std::floor(f.y0)), int(std::ceil(f.x1)),
                       int(std::ceil(f.y1))};
             e.nearZ = f.nearZ;
+            e.farZ = f.farZ;
         }
+        e.background = r->background && !e.transparent;
         e.clipped = f.inFront;
         if (Cover c; coverClipping_ && CoverPixels(*r, *mesh, mvp, viewport, c))
             covers.push_back(c);
     }
     ClipToCovers(list, covers, viewport);
     std::sort(list.begin(), list.end(), DrawsBefore);
+    if (camera.cacheBackground && !target) DrawCachedBackground(camera, viewport, list, covers);
     bool clipped = false;
     int drawn = 0;
     for (const DrawEntry& e : list) {
-        if (e.clipped && e.clip.empty()) continue;  // wholly behind covers
+        if (e.cached || (e.clipped && e.clip.empty())) continue;  // cached, or behind covers
         if (e.clipped || clipped) b.SetDrawClip(e.clipped ? &e.clip : nullptr);
         clipped = e.clipped;
         b.DrawMesh(*e.mesh, *e.material, e.mvp);

@@ -25,6 +25,8 @@ public:
     // is drawn (none when empty). Draws wholly behind it leave its pixels out (cover_clip.h);
     // only an opaque, depth-tested material counts.
     Rect cover;
+    // Far and still (a room's wall): when its camera caches its background, drawn from there.
+    bool background = false;
 
     // The mesh to draw, or null for nothing this frame. Called just before drawing.
     virtual const Mesh* GetDrawMesh() = 0;
