@@ -14,10 +14,12 @@
 
 #include "alloc_counter.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_backend.h"
+#include "engine/render/render_pipeline.h"
 #include "engine/render/texture2d.h"
 #include "engine/runtime/display.h"
 #include "engine/runtime/headless_harness.h"
@@ -108,24 +110,33 @@ BENCHMARK(BM_FloorFramePaced)->Unit(benchmark::kMillisecond)->UseRealTime()->Min
 
 // The salon and the floor in blocks of ten frames, one after the other: two to let the frames
 // in flight drain, eight timed one by one. Medians and 99th percentiles of each, and salon/floor.
+// A third variant is the salon drawn the plain way (no covers, no cached room), for what the
+// savings buy, side by side.
 void BM_SalonOverFloor(benchmark::State& state) {
     engine::HeadlessHarness harness;
     if (!OpenSalon(state)) return;
     harness.Step(kSettleFrames);
+    engine::Camera* camera = engine::Camera::main();
     {
         FloorFrame floor;
-        constexpr int kDrain = 2, kTimed = 8, kBlocks = 200;
-        std::vector<double> frameMs[2], cpuMs[2];
+        constexpr int kDrain = 2, kTimed = 8, kBlocks = 300;
+        enum { kSalon, kFloor, kPlainSalon, kVariants };
+        std::vector<double> frameMs[kVariants], cpuMs[kVariants];
         for (auto& v : frameMs)
             v.reserve(kBlocks * kTimed);
+        const auto plain = [&](bool on) {
+            engine::RenderPipeline::SetCoverClipping(!on);
+            if (camera) camera->cacheBackground = !on;
+        };
         for (auto _ : state) {
             for (int block = 0; block < kBlocks; ++block) {
-                const int which = block % 2;  // 0 the salon, 1 the floor
+                const int which = block % kVariants;
+                plain(which == kPlainSalon);
                 const auto frame = [&] {
-                    if (which == 0)
-                        harness.Step(1);
-                    else
+                    if (which == kFloor)
                         floor.Draw();
+                    else
+                        harness.Step(1);
                 };
                 for (int i = 0; i < kDrain; ++i)
                     frame();
@@ -140,13 +151,19 @@ void BM_SalonOverFloor(benchmark::State& state) {
                 }
                 cpuMs[which].push_back((ProcessCpuMs() - cpuBefore) / kTimed);
             }
+            plain(false);
         }
-        ReportFrames(state, "salon_", frameMs[0]);
-        ReportFrames(state, "floor_", frameMs[1]);
-        state.counters["salon_cpu_ms"] = Median(cpuMs[0]);
-        state.counters["floor_cpu_ms"] = Median(cpuMs[1]);
-        const double floorMedian = Percentile(frameMs[1], 0.5);
-        if (floorMedian > 0.0) state.counters["ratio"] = Percentile(frameMs[0], 0.5) / floorMedian;
+        ReportFrames(state, "salon_", frameMs[kSalon]);
+        ReportFrames(state, "floor_", frameMs[kFloor]);
+        ReportFrames(state, "plain_salon_", frameMs[kPlainSalon]);
+        state.counters["salon_cpu_ms"] = Median(cpuMs[kSalon]);
+        state.counters["floor_cpu_ms"] = Median(cpuMs[kFloor]);
+        state.counters["plain_salon_cpu_ms"] = Median(cpuMs[kPlainSalon]);
+        const double floorMedian = Percentile(frameMs[kFloor], 0.5);
+        if (floorMedian > 0.0) {
+            state.counters["ratio"] = Percentile(frameMs[kSalon], 0.5) / floorMedian;
+            state.counters["plain_ratio"] = Percentile(frameMs[kPlainSalon], 0.5) / floorMedian;
+        }
     }
     CloseSalon();
 }
