@@ -26,8 +26,10 @@ struct DrawEntry {
     int sortingOrder;
     int order;  // registry position: keeps ties stable
     bool transparent;
-    float nearZ = 0, farZ = 0;  // device depth of its nearest and farthest point
-    bool clipped = false;       // drawn only inside clip (empty: not at all)
+    // Device depth of its nearest and farthest point (unknown, reaching round the eye: the
+    // whole range, so that nothing counts as wholly behind or in front of it).
+    float nearZ = -1e30f, farZ = 1e30f;
+    bool clipped = false;  // drawn only inside clip (empty: not at all)
     PixelRect clip;
     bool background = false;  // may come from the camera's cached picture
     bool cached = false;      // does this frame
