@@ -15,8 +15,10 @@
 
 #include "alloc_counter.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/gles3_backend.h"
 #include "engine/render/graphics.h"
+#include "engine/render/render_pipeline.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/display.h"
 #include "engine/runtime/headless_harness.h"
@@ -174,6 +176,50 @@ void BM_SalonFramePriceOf(benchmark::State& state) {
     CloseSalon();
 }
 BENCHMARK(BM_SalonFramePriceOf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// What clipping draws to the part their covers leave saves: the frame with it and without, in
+// alternating blocks in one process.
+void BM_SalonFrameCoverClipping(benchmark::State& state) {
+    engine::HeadlessHarness harness;
+    if (!OpenSalon(state)) return;
+    harness.Step(kSettleFrames);
+    BlockTimes times;
+    for (auto _ : state)
+        times = TimeAlternatingBlocks(
+            harness, 120, [](bool without) { engine::RenderPipeline::SetCoverClipping(!without); });
+    state.counters["with_ms"] = Median(times.wallMs[0]);
+    state.counters["without_ms"] = Median(times.wallMs[1]);
+    state.counters["with_cpu_ms"] = Median(times.cpuMs[0]);
+    state.counters["without_cpu_ms"] = Median(times.cpuMs[1]);
+    CloseSalon();
+}
+BENCHMARK(BM_SalonFrameCoverClipping)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The same for the room shown from its cached picture against the room drawn every frame.
+void BM_SalonFrameBackgroundCache(benchmark::State& state) {
+    engine::HeadlessHarness harness;
+    if (!OpenSalon(state)) return;
+    harness.Step(kSettleFrames);
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) {
+        state.SkipWithError("no main camera");
+        CloseSalon();
+        return;
+    }
+    BlockTimes times;
+    for (auto _ : state)
+        times = TimeAlternatingBlocks(harness, 120,
+                                      [&](bool without) { camera->cacheBackground = !without; });
+    state.counters["with_ms"] = Median(times.wallMs[0]);
+    state.counters["without_ms"] = Median(times.wallMs[1]);
+    state.counters["with_cpu_ms"] = Median(times.cpuMs[0]);
+    state.counters["without_cpu_ms"] = Median(times.cpuMs[1]);
+    CloseSalon();
+}
+BENCHMARK(BM_SalonFrameBackgroundCache)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 // A tablet, a 19.5:9 phone and a 4:3 tablet with three times the pixels.
 BENCHMARK(BM_SalonFramePaced)

@@ -30,6 +30,15 @@ GameObject* Draw(const char* name, Transform* parent, ShapeBuilder& shape,
     return g;
 }
 
+// The room's still pieces behind everything else: while nothing moves the camera shows them
+// from one cached picture instead of their thousands of triangles.
+GameObject* DrawBackground(const char* name, Transform* parent, ShapeBuilder& shape,
+                           const std::shared_ptr<engine::Material>& material) {
+    GameObject* g = Draw(name, parent, shape, material);
+    g->GetComponent<engine::Renderer>()->background = true;
+    return g;
+}
+
 // Wallpaper, skirting and floor: the stripes scroll by as the rig slides to another page.
 void BuildWall(const std::shared_ptr<engine::Material>& material) {
     ShapeBuilder wall;
@@ -60,7 +69,7 @@ void BuildWall(const std::shared_ptr<engine::Material>& material) {
     wall.RoundedRect({0.0f, kFloorLine + 0.07f}, {kWide, 0.16f}, 0.0f, pal::kWallTrim, -2.96f);
     wall.RoundedRect({0.0f, kFloorLine + 0.17f}, {kWide, 0.04f}, 0.0f,
                      pal::Darken(pal::kWallTrim, 0.08f), -2.96f);
-    Draw("Wall", nullptr, wall, material);
+    DrawBackground("Wall", nullptr, wall, material);
 }
 
 void BuildMirror(Transform* rig, const std::shared_ptr<engine::Material>& material) {
@@ -81,7 +90,12 @@ void BuildMirror(Transform* rig, const std::shared_ptr<engine::Material>& materi
     mirror.Capsule({-1.35f, 0.95f}, {-0.95f, 1.35f}, 0.07f, pal::WithAlpha(pal::kWhite, 190),
                    -1.9f);
     mirror.Capsule({-1.45f, 0.45f}, {-1.3f, 0.6f}, 0.06f, pal::WithAlpha(pal::kWhite, 190), -1.9f);
-    Draw("Mirror", rig, mirror, material);
+    GameObject* drawn = DrawBackground("Mirror", rig, mirror, material);
+    // The frame and glass fill the rounded rectangle: the wall behind goes undrawn within it.
+    // This box keeps its corners inside the rim's round corners (radius 1.17 about (±0.85, ±1.2))
+    // and still reaches above the view's top edge at every screen shape (1.8 over the mirror's
+    // centre, the parallax adding 0.07), so it takes a whole column out of the wall.
+    drawn->GetComponent<engine::Renderer>()->cover = engine::Rect(-1.76f, -1.88f, 3.52f, 3.76f);
 }
 
 // A window with its sash bars, a sunny street behind it and curtains tied back at its sides.
@@ -229,12 +243,12 @@ Transform* AddSalonRoom(Transform* rig, const std::shared_ptr<engine::Material>&
     Window(left, {0.05f, 1.55f});  // clear of the home button in the corner
     WallLamp(left, {0.6f, 0.35f});
     Plant(left, {-0.5f, -0.12f}, 1.25f);
-    Draw("RoomLeft", rig, left, material);
+    DrawBackground("RoomLeft", rig, left, material);
 
     ShapeBuilder right;
     Picture(right, {0.45f, 2.42f}, 0.8f);
     BottleShelf(right, {0.0f, 0.45f});
-    Draw("RoomRight", rig, right, material);
+    DrawBackground("RoomRight", rig, right, material);
 
     GameObject* stage = GameObject::Create("CharacterStage", rig);
     ShapeBuilder chair;
@@ -244,7 +258,7 @@ Transform* AddSalonRoom(Transform* rig, const std::shared_ptr<engine::Material>&
                             -1.0f);
     chair.RimmedCapsule({-1.15f, -1.0f}, {-1.15f, -1.7f}, 0.16f, pal::kAccentPink, chairRim, -0.9f);
     chair.RimmedCapsule({1.15f, -1.0f}, {1.15f, -1.7f}, 0.16f, pal::kAccentPink, chairRim, -0.9f);
-    Draw("ChairBack", stage->transform(), chair, material);
+    DrawBackground("ChairBack", stage->transform(), chair, material);
 
     rig->gameObject()->AddComponent<SalonFramer>();
     return stage->transform();

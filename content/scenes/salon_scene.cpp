@@ -105,6 +105,7 @@ void BuildSalonScene() {
     camera->orthographic = true;
     camera->orthographicSize = kViewHalfHeight;
     camera->backgroundColor = engine::Color(pal::kSalonWall);
+    camera->cacheBackground = true;  // the room, while it stands still
 
     // The room frames itself for the screen's shape; the character sits on its stage.
     Transform* stage = AddSalonRoom(rig->transform(), material);

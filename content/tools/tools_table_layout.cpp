@@ -161,7 +161,13 @@ void AddToolsTable(const std::shared_ptr<engine::Material>& material) {
     GameObject::Create("ToolInHand")->AddComponent<game::ToolInHand>();
     GameObject* topObject = GameObject::Create("TableTop", table);
     topObject->AddComponent<engine::MeshFilter>()->mesh = top.Finish("TableTop");
-    topObject->AddComponent<engine::MeshRenderer>()->material = material;
+    auto* topRenderer = topObject->AddComponent<engine::MeshRenderer>();
+    topRenderer->material = material;
+    // The top hides what lies behind it: the chair, the cape, the mirror's and the floor's
+    // lower parts. Its straight-edged middle, clear of the round corners:
+    constexpr float kCorner = 0.18f;
+    topRenderer->cover =
+        engine::Rect(-40.0f + kCorner, kTableTop + 0.1f - height, 80.0f - 2 * kCorner, height);
     // The strip's surface: a finger here drags the pages.
     GameObject* strip = Node("TableStrip", table, {0.0f, 0.5f * (kTableTop + kViewBottom), 0.5f});
     strip->SetTag("ToolsTable");

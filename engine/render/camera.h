@@ -16,6 +16,8 @@ namespace engine {
 
 enum class CameraClearFlags : std::uint8_t { SolidColor, Depth, Nothing };
 
+class BackgroundCache;
+
 class Camera final : public Component {
 public:
     Camera();
@@ -32,6 +34,10 @@ public:
     std::uint32_t cullingMask = 0xFFFFFFFFu;  // bit n = layer n
     std::shared_ptr<RenderTexture> targetTexture;
     Rect rect{0, 0, 1, 1};  // normalised viewport of the target
+    // Drawing to the whole screen: keep the renderers marked background in a cached picture
+    // while they stay still (background_cache.h).
+    bool cacheBackground = false;
+    std::shared_ptr<BackgroundCache> backgroundCache;  // render pipeline only
 
     // Draws now into the target (or the screen), whether enabled or not.
     void Render();

@@ -193,6 +193,7 @@ const Gles3Backend::Program* Gles3Backend::CustomProgram(const char* fragmentSou
 }
 
 void Gles3Backend::SetTarget(RenderTexture* target, int, int) {
+    SetDrawClip(nullptr);
     boundTarget_ = target;
     glBindFramebuffer(GL_FRAMEBUFFER, target ? FramebufferFor(*target) : 0);
 }
@@ -200,6 +201,20 @@ void Gles3Backend::SetTarget(RenderTexture* target, int, int) {
 void Gles3Backend::SetViewport(int x, int y, int width, int height) {
     glViewport(x, y, width, height);
     glScissor(x, y, width, height);
+    viewport_[0] = x, viewport_[1] = y, viewport_[2] = width, viewport_[3] = height;
+    if (drawClipped_) glDisable(GL_SCISSOR_TEST);
+    drawClipped_ = false;
+}
+
+void Gles3Backend::SetDrawClip(const PixelRect* clip) {
+    if (clip) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(clip->x0, clip->y0, clip->width(), clip->height());
+    } else if (drawClipped_) {
+        glDisable(GL_SCISSOR_TEST);
+        glScissor(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+    }
+    drawClipped_ = clip != nullptr;
 }
 
 void Gles3Backend::Clear(bool color, bool depth, const Color& c) {
@@ -216,7 +231,8 @@ void Gles3Backend::Clear(bool color, bool depth, const Color& c) {
         glDepthMask(GL_TRUE);
         bits |= GL_DEPTH_BUFFER_BIT;
     }
-    // A camera with a partial viewport clears only its part.
+    // A camera with a partial viewport clears only its part; a clear lifts a draw clip.
+    SetDrawClip(nullptr);
     glEnable(GL_SCISSOR_TEST);
     glClear(bits);
     glDisable(GL_SCISSOR_TEST);

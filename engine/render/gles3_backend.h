@@ -20,6 +20,8 @@ public:
     void SetTarget(RenderTexture* target, int screenWidth, int screenHeight) override;
     void SetViewport(int x, int y, int width, int height) override;
     void Clear(bool color, bool depth, const Color& clearColor) override;
+    void SetDrawClip(const PixelRect* clip) override;
+    bool cachesPictures() const override { return overdraw_ == Overdraw::Off; }
     void DrawMesh(const Mesh& mesh, const Material& material, const Matrix4x4& mvp, int firstIndex,
                   int indexCount) override;
     bool ReadPixels(int x, int y, int width, int height, std::vector<Color32>& out) override;
@@ -82,6 +84,8 @@ private:
     std::vector<TargetSlot> targets_;
     std::vector<std::uint32_t> freeMeshes_, freeTextures_, freeTargets_;
     RenderTexture* boundTarget_ = nullptr;
+    int viewport_[4] = {};
+    bool drawClipped_ = false;
     std::array<void*, kMaxFramesInFlight> frameFences_{};  // GLsync, oldest first
 };
 

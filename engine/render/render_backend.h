@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/cover_clip.h"
 
 namespace engine {
 
@@ -24,6 +25,12 @@ public:
     // Pixel rectangle of the current target, bottom-left origin.
     virtual void SetViewport(int x, int y, int width, int height) = 0;
     virtual void Clear(bool color, bool depth, const Color& clearColor) = 0;
+    // Keeps the draws that follow inside these pixels of the viewport (null: all of it). A new
+    // viewport or target lifts it.
+    virtual void SetDrawClip(const PixelRect* clip) { (void)clip; }
+    // Whether what it draws now may be kept in a texture and copied back (not while it counts
+    // overdraw, nor when it draws nothing).
+    virtual bool cachesPictures() const { return false; }
     // Draws indexCount indices from firstIndex (-1 = all) of the mesh.
     virtual void DrawMesh(const Mesh& mesh, const Material& material, const Matrix4x4& mvp,
                           int firstIndex = 0, int indexCount = -1) = 0;

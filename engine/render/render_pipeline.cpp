@@ -1,11 +1,13 @@
 #include "engine/render/render_pipeline.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <vector>
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_savings.h"
 #include "engine/render/gles3_backend.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_backend.h"
@@ -17,16 +19,6 @@
 namespace engine {
 
 namespace {
-
-struct DrawEntry {
-    const Mesh* mesh;
-    const Material* material;
-    Matrix4x4 mvp;    // view-projection times the renderer's own matrix
-    float viewDepth;  // distance in front of the camera
-    int sortingOrder;
-    int order;  // registry position: keeps ties stable
-    bool transparent;
-};
 
 std::vector<DrawEntry>& DrawList() {
     static std::vector<DrawEntry> list = [] {
@@ -60,23 +52,13 @@ bool DrawsBefore(const DrawEntry& a, const DrawEntry& b) {
     return a.order < b.order;
 }
 
-// Whether a box, taken through mvp, lies wholly beyond one side of the view: then none of its
-// triangles can reach the screen. A software rasteriser would still transform and clip each of
-// them, and the tools on the table's other pages alone are thousands.
-bool OutsideView(const Matrix4x4& mvp, const Bounds& box) {
-    const Vector3 lo = box.min(), hi = box.max();
-    int beyond[6] = {};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector4 p = mvp * Vector4(corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y,
-                                        corner & 4 ? hi.z : lo.z, 1.0f);
-        beyond[0] += p.x < -p.w;
-        beyond[1] += p.x > p.w;
-        beyond[2] += p.y < -p.w;
-        beyond[3] += p.y > p.w;
-        beyond[4] += p.z < -p.w;
-        beyond[5] += p.z > p.w;
-    }
-    return std::any_of(std::begin(beyond), std::end(beyond), [](int n) { return n == 8; });
+std::vector<Cover>& CoverList() {
+    static std::vector<Cover> list = [] {
+        std::vector<Cover> l;
+        l.reserve(16);
+        return l;
+    }();
+    return list;
 }
 
 }  // namespace
@@ -148,8 +130,13 @@ void RenderPipeline::RenderCameraInto(Camera& camera, RenderTexture* scene) {
 
     const Matrix4x4 view = camera.worldToCameraMatrix();
     const Matrix4x4 viewProj = camera.projectionMatrix() * view;
+    // In the pixels of what is drawn into (the scene target's, when smaller), as the clips of
+    // the covers must be.
+    const int viewport[4] = {int(px.x + 0.5f), int(px.y + 0.5f), width, height};
     auto& list = DrawList();
     list.clear();
+    auto& covers = CoverList();
+    covers.clear();
     const auto& renderers = Renderer::all();
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         Renderer* r = renderers[i];
@@ -159,16 +146,40 @@ void RenderPipeline::RenderCameraInto(Camera& camera, RenderTexture* scene) {
         if (!mesh || mesh->triangles.empty() || mesh->vertices.empty()) continue;
         const Matrix4x4 model = r->GetDrawMatrix();
         const Matrix4x4 mvp = viewProj * model;
-        if (OutsideView(mvp, mesh->VertexBounds())) continue;
+        const Bounds& box = mesh->VertexBounds();
+        const Footprint f = Project(mvp, box.min(), box.max(), viewport);
+        if (f.outside) continue;
         const Vector3 centre = matrix::MultiplyPoint3x4(model, mesh->bounds.center);
         const float depth = -matrix::MultiplyPoint3x4(view, centre).z;
-        list.push_back({mesh, r->material.get(), mvp, depth, r->sortingOrder, int(i),
-                        r->material->blendMode == BlendMode::Alpha});
+        DrawEntry& e =
+            list.emplace_back(DrawEntry{mesh, r->material.get(), mvp, depth, r->sortingOrder,
+                                        int(i), r->material->blendMode == BlendMode::Alpha});
+        if (f.inFront) {
+            // The draw's own pixels: the start of its clip, should covers hide some of them.
+            e.clip = {int(std::floor(f.x0)), int(std::floor(f.y0)), int(std::ceil(f.x1)),
+                      int(std::ceil(f.y1))};
+            e.nearZ = f.nearZ;
+            e.farZ = f.farZ;
+        }
+        e.background = r->background && !e.transparent;
+        e.clipped = f.inFront;
+        if (Cover c; coverClipping_ && CoverPixels(*r, *mesh, mvp, viewport, c))
+            covers.push_back(c);
     }
+    ClipToCovers(list, covers, viewport);
     std::sort(list.begin(), list.end(), DrawsBefore);
-    for (const DrawEntry& e : list)
+    if (camera.cacheBackground && !target) DrawCachedBackground(camera, viewport, list, covers);
+    bool clipped = false;
+    int drawn = 0;
+    for (const DrawEntry& e : list) {
+        if (e.cached || (e.clipped && e.clip.empty())) continue;  // cached, or behind covers
+        if (e.clipped || clipped) b.SetDrawClip(e.clipped ? &e.clip : nullptr);
+        clipped = e.clipped;
         b.DrawMesh(*e.mesh, *e.material, e.mvp);
-    lastDrawCount_ = int(list.size());
+        ++drawn;
+    }
+    if (clipped) b.SetDrawClip(nullptr);
+    lastDrawCount_ = drawn;
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/core/bounds.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/rect.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -20,6 +21,12 @@ public:
 
     std::shared_ptr<Material> material;
     int sortingOrder = 0;  // ties of view depth: lower first
+    // A rectangle of the mesh's own xy plane that the mesh fills with opaque colour wherever it
+    // is drawn (none when empty). Draws wholly behind it leave its pixels out (cover_clip.h);
+    // only an opaque, depth-tested material counts.
+    Rect cover;
+    // Far and still (a room's wall): when its camera caches its background, drawn from there.
+    bool background = false;
 
     // The mesh to draw, or null for nothing this frame. Called just before drawing.
     virtual const Mesh* GetDrawMesh() = 0;

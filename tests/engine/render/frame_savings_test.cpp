@@ -1,0 +1,95 @@
+// Real GLES frames: covers and the cached background save work without changing the picture,
+// and the cached background never shows a stale room.
+#include <gtest/gtest.h>
+
+#include "engine/render/gles3_backend.h"
+#include "engine/render/render_pipeline.h"
+#include "tests/support/gl_fixture.h"
+
+namespace {
+
+using engine::Color32;
+using tress_test::GlFixture;
+
+class FrameSavingsTest : public GlFixture {
+protected:
+    // A wall of two colours behind, a table along the bottom third in front (a cover), a
+    // half-transparent pane over the middle.
+    void BuildRoom() {
+        camera_ = MakeCamera(engine::Color(0.2f, 0.3f, 0.4f, 1.0f));
+        wall_ = MakeQuad(-2.0f, -1.0f, 0.0f, 1.0f, -3.0f, Color32(250, 200, 180, 255));
+        wallRight_ = MakeQuad(0.0f, -1.0f, 2.0f, 1.0f, -3.0f, Color32(180, 220, 250, 255));
+        table_ = MakeQuad(-2.0f, -1.0f, 2.0f, -0.3f, 0.5f, Color32(240, 240, 240, 255));
+        table_->cover = engine::Rect(-2.0f, -1.0f, 4.0f, 0.7f);
+        auto glass = std::make_shared<engine::Material>();
+        glass->blendMode = engine::BlendMode::Alpha;
+        MakeQuad(-0.5f, -0.5f, 0.5f, 0.5f, 1.0f, Color32(255, 255, 255, 120), glass);
+    }
+    double Fragments() {
+        auto* gles = dynamic_cast<engine::Gles3Backend*>(&engine::Graphics::backend());
+        gles->SetOverdrawCounting(engine::Gles3Backend::Overdraw::Fragments);
+        harness_->Step();
+        gles->SetOverdrawCounting(engine::Gles3Backend::Overdraw::Off);
+        double n = 0;
+        for (const Color32& p : Pixels())
+            n += p.r;
+        return n;
+    }
+    engine::Camera* camera_ = nullptr;
+    engine::MeshRenderer *wall_ = nullptr, *wallRight_ = nullptr, *table_ = nullptr;
+};
+
+TEST_F(FrameSavingsTest, DrawsBehindACoverSkipItsPixelsAndThePictureStaysTheSame) {
+    BuildRoom();
+    engine::RenderPipeline::SetCoverClipping(false);
+    harness_->Step();
+    const auto unclipped = Pixels();
+    const double allFragments = Fragments();
+    engine::RenderPipeline::SetCoverClipping(true);
+    harness_->Step();
+    EXPECT_EQ(Pixels(), unclipped);
+    // The walls behind the table's 0.7 of the 2 units of height: about a third less.
+    EXPECT_LT(Fragments(), 0.8 * allFragments);
+}
+
+TEST_F(FrameSavingsTest, TheCachedBackgroundLooksTheSameAndFollowsEveryChange) {
+    BuildRoom();
+    harness_->Step(3);
+    const auto direct = Pixels();
+    wall_->background = wallRight_->background = true;
+    camera_->cacheBackground = true;
+    for (int frame = 0; frame < 4; ++frame) {  // drawn directly, cached, then shown
+        harness_->Step();
+        ASSERT_EQ(Pixels(), direct) << "frame " << frame;
+    }
+    // A wall moved, recoloured or switched off shows at once, not a frame later.
+    wallRight_->transform()->SetLocalPosition({0.0f, 1.0f, 0.0f});
+    harness_->Step();
+    const Color32 clear(camera_->backgroundColor);
+    EXPECT_TRUE(tress_test::Near(Pixel(120, 45), clear, 1)) << "moved: " << Pixel(120, 45);
+    wallRight_->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    harness_->Step(3);
+    wallRight_->material = std::make_shared<engine::Material>();
+    wallRight_->material->color = engine::Color(0.0f, 1.0f, 0.0f, 1.0f);
+    harness_->Step();
+    EXPECT_EQ(Pixel(120, 100), Color32(0, 220, 0, 255)) << "recoloured";
+    harness_->Step(3);
+    wall_->SetEnabled(false);
+    harness_->Step();
+    EXPECT_TRUE(tress_test::Near(Pixel(40, 100), clear, 1)) << "switched off: " << Pixel(40, 100);
+}
+
+TEST_F(FrameSavingsTest, SomethingBehindTheBackgroundKeepsItFromTheCache) {
+    BuildRoom();
+    // A card behind the left wall: hidden there, which a cached wall copied first and the card
+    // drawn over it would get wrong.
+    MakeQuad(-1.5f, 0.0f, -0.5f, 0.8f, -4.0f, Color32(255, 0, 0, 255));
+    harness_->Step(2);
+    const auto direct = Pixels();
+    wall_->background = wallRight_->background = true;
+    camera_->cacheBackground = true;
+    harness_->Step(4);
+    EXPECT_EQ(Pixels(), direct);
+}
+
+}  // namespace
