@@ -77,6 +77,18 @@ bool OutsideView(const Matrix4x4& mvp, const Bounds& box) {
     return std::any_of(std::begin(beyond), std::end(beyond), [](int n) { return n == 8; });
 }
 
+// Whether the model matrix squashes one of its axes to nothing (an eyelid opened by scaling it
+// flat, a pop-in starting at scale 0). Its triangles then have no area; rounding still leaves a
+// few a sliver wide, and those light stray pixels.
+bool FlattenedToNothing(const Matrix4x4& model) {
+    constexpr float kFlat = 1e-12f;  // squared length of an axis
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vector3 a(model[axis]);
+        if (glm::dot(a, a) < kFlat) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void RenderPipeline::RenderFrame() {
@@ -132,6 +144,7 @@ void RenderPipeline::RenderCamera(Camera& camera) {
         const Mesh* mesh = r->GetDrawMesh();
         if (!mesh || mesh->triangles.empty() || mesh->vertices.empty()) continue;
         const Matrix4x4 model = r->GetDrawMatrix();
+        if (FlattenedToNothing(model)) continue;
         const Matrix4x4 mvp = viewProj * model;
         if (OutsideView(mvp, mesh->VertexBounds())) continue;
         const Vector3 centre = matrix::MultiplyPoint3x4(model, mesh->bounds.center);
