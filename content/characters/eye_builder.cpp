@@ -54,7 +54,7 @@ void BuildUpperLid(ShapeBuilder& b, Vector2 eye, Color32 skin, float lashThickne
 // keeps part-way down at rest (heavy lids) gets a lash line thick enough to stay one whole line at
 // that opening rather than breaking into dashes.
 float LashThickness(float restLid) {
-    constexpr float kLash = 0.024f, kThinnestAtRest = 0.0075f;
+    constexpr float kLash = 0.024f, kThinnestAtRest = 0.01f;
     return restLid > kLidOpen ? std::max(kLash, kThinnestAtRest / restLid) : kLash;
 }
 
