@@ -37,7 +37,8 @@ struct CharacterLook {
     bool rosyCheeks = false;
     bool glasses = false;
     bool baldTop = false;
-    float restLid = 0.12f;  // how far the upper lids hang over the eyes at rest, 0..1
+    // How far the upper lids hang over the eyes at rest, 0..1; 0 leaves the eyes wide open.
+    float restLid = 0.0f;
 };
 
 }  // namespace content

@@ -36,7 +36,8 @@ void BuildIris(ShapeBuilder& b, const CharacterLook& look) {
 
 // Upper lid in pivot space: hangs down from y = 0 (the top of the rimmed eye), its lower edge
 // sagging so that a closed eye reads as a soft curve; with the lash line along that edge.
-void BuildUpperLid(ShapeBuilder& b, Vector2 eye, Color32 skin) {
+
+void BuildUpperLid(ShapeBuilder& b, Vector2 eye, Color32 skin, float lashThickness) {
     float e = eye.y + kEyeRim;
     float w = (eye.x + kEyeRim) * 1.18f;
     float h = e * 1.0f, sag = e * 0.3f;
@@ -46,7 +47,15 @@ void BuildUpperLid(ShapeBuilder& b, Vector2 eye, Color32 skin) {
     outline.insert(outline.end(), bottom.begin(), bottom.end() - 1);
     b.Polygon(outline, skin, 0.0f);
     auto lash = ShapeBuilder::EllipseOutline({0, -h}, {w * 0.86f, sag * 0.86f}, 195.0f, 345.0f, 16);
-    b.Stroke(lash, 0.024f, pal::kInk, 0.002f);
+    b.Stroke(lash, lashThickness, pal::kInk, 0.002f);
+}
+
+// The lids open by squashing in y, and their lash line squashes with them: a lid the character
+// keeps part-way down at rest (heavy lids) gets a lash line thick enough to stay one whole line at
+// that opening rather than breaking into dashes.
+float LashThickness(float restLid) {
+    constexpr float kLash = 0.024f, kThinnestAtRest = 0.01f;
+    return restLid > kLidOpen ? std::max(kLash, kThinnestAtRest / restLid) : kLash;
 }
 
 // Lower lid: rises from y = 0 (the bottom of the rimmed eye) to meet the upper lid's curve.
@@ -87,9 +96,10 @@ void BuildOneEye(engine::Transform* face, const CharacterLook& look, Color32 lid
     BuildIris(b, look);
     MakeShapePart(s + "_eyeball", eye->transform(), {0, -0.012f, 0.006f}, b);
 
-    BuildUpperLid(b, er, lidColor);
+    const float restLid = std::max(kLidOpen, look.restLid);
+    BuildUpperLid(b, er, lidColor, LashThickness(restLid));
     auto* over = MakeShapePart(s + "_over_eye", eye->transform(), {0, er.y + kEyeRim, 0.016f}, b);
-    over->transform()->SetLocalScale({1, std::max(kLidOpen, look.restLid), 1});
+    over->transform()->SetLocalScale({1, restLid, 1});
     BuildLowerLid(b, er, lidColor);
     auto* under =
         MakeShapePart(s + "_under_eye", eye->transform(), {0, -er.y - kEyeRim, 0.014f}, b);

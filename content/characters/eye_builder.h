@@ -9,8 +9,10 @@
 
 namespace content {
 
-// Lid y scale with the eye open; 1 closes it. Clips animate between the two.
-inline constexpr float kLidOpen = 0.02f;
+// Lid y scale with the eye open; 1 closes it. Clips animate between the two. An open lid is
+// flattened to nothing: even a sliver of one lands on the eye's outline, wipes out a strip of
+// it and leaves its squashed lash line as broken dark dashes above the eye.
+inline constexpr float kLidOpen = 0.0f;
 
 // Builds both eyes and brows under face. lidColor matches the face skin at eye height so lids
 // vanish on the skin around the eye.

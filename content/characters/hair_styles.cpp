@@ -72,14 +72,19 @@ void AddScalp(Transform* head, const CharacterLook& look, Color32 hair, float te
     const float templeX = r.x * std::sqrt(std::max(0.0f, 1.0f - (templeY / r.y) * (templeY / r.y)));
     constexpr int kColumns = 24;
     // Rows from the hairline up: a faded band below it, then the crown, then a faded rim.
-    constexpr float kRows[] = {-0.035f, 0.04f, 0.35f, 0.65f, 0.9f, 1.0f};
-    constexpr float kFeather = 0.025f;
+    constexpr float kRows[] = {-0.035f, 0.04f, 0.35f, 0.65f, 0.97f, 1.0f};
+    constexpr float kFeather = 0.012f;
+    // The strands behind the head leave it upwards before they fall, and their roots fade out
+    // over their first tenth: the crown reaches a little past the head so those faded roots lie
+    // over it, not over the wall, where they showed as light notches in the top of the hair.
+    constexpr float kCrownReach = 0.04f;
     const Color32 scalp = ScalpColor(hair, look);
     auto mesh = std::make_shared<engine::Mesh>();
     for (int c = 0; c <= kColumns; ++c) {
         const float t = float(c) / float(kColumns);
         const float x = -templeX + 2.0f * templeX * t;
-        const float top = r.y * std::sqrt(std::max(0.0f, 1.0f - (x / r.x) * (x / r.x)));
+        const float top =
+            kCrownReach + r.y * std::sqrt(std::max(0.0f, 1.0f - (x / r.x) * (x / r.x)));
         const float hairline =
             templeY +
             (middleY - templeY) * std::sqrt(std::max(0.0f, 1.0f - (2 * t - 1) * (2 * t - 1)));

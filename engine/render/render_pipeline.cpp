@@ -61,6 +61,18 @@ std::vector<Cover>& CoverList() {
     return list;
 }
 
+// Whether the model matrix squashes one of its axes to nothing (an eyelid opened by scaling it
+// flat, a pop-in starting at scale 0). Its triangles then have no area; rounding still leaves a
+// few a sliver wide, and those light stray pixels.
+bool FlattenedToNothing(const Matrix4x4& model) {
+    constexpr float kFlat = 1e-12f;  // squared length of an axis
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vector3 a(model[axis]);
+        if (glm::dot(a, a) < kFlat) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void RenderPipeline::RenderFrame() {
@@ -145,6 +157,7 @@ void RenderPipeline::RenderCameraInto(Camera& camera, RenderTexture* scene) {
         const Mesh* mesh = r->GetDrawMesh();
         if (!mesh || mesh->triangles.empty() || mesh->vertices.empty()) continue;
         const Matrix4x4 model = r->GetDrawMatrix();
+        if (FlattenedToNothing(model)) continue;
         const Matrix4x4 mvp = viewProj * model;
         const Bounds& box = mesh->VertexBounds();
         const Footprint f = Project(mvp, box.min(), box.max(), viewport);

@@ -135,9 +135,17 @@ float CustomLineRenderer::ReachOf(int frame) {
     return std::min(1.0f, radius + swing + 0.08f);
 }
 
+int CustomLineRenderer::ShownFrame(int frame, float wetLook) {
+    const float keep = 1.0f - kWetLoosening * std::clamp(wetLook, 0.0f, 1.0f);
+    const int first = frame >= 64 ? 64 : 0;  // frizz frames loosen towards the first frizz one
+    return first + int(float(frame - first) * keep + 0.5f);
+}
+
 void CustomLineRenderer::updateCurls() {
-    const int column = index % 32;
-    const int row = (index / 32) % 8;
+    const int shown = ShownFrame(index, wetLook);
+    const float slim = 1.0f - kWetSlimming * std::clamp(wetLook, 0.0f, 1.0f);
+    const int column = shown % 32;
+    const int row = (shown / 32) % 8;
     const float left = float(column) * kCellWidth;
     // Rows count from the top; the root sits at the bottom of its cell.
     const float bottom = 1.0f - kCellHeight - kCellHeight * float(row);
@@ -148,13 +156,13 @@ void CustomLineRenderer::updateCurls() {
         // Towards the tip the ribbon narrows, and its texture coordinates with it, so they stay
         // an even ramp across the ribbon (a narrowed quad with full-cell coordinates would bend
         // every line the shader draws along the strand at its diagonal).
-        const float taper = TaperAt(i, vertexCount, index);
+        const float taper = TaperAt(i, vertexCount, shown);
         const float half = 0.5f * kCellWidth * taper, middle = left + 0.5f * kCellWidth;
         // The cell's right side on the minus side, its left side on the plus side (the other
         // way round when flipped).
         out[2 * i] = Vector2(flipped ? middle - half : middle + half, v);
         out[2 * i + 1] = Vector2(flipped ? middle + half : middle - half, v);
-        SetAcross(i, Vector2(-taper, taper), moved);
+        SetAcross(i, Vector2(-taper, taper) * slim, moved);
     }
     if (moved) UpdateMesh();
 }

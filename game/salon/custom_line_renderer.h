@@ -67,6 +67,16 @@ public:
     static float TaperAt(int point, int pointCount, int frame);
     static float ReachOf(int frame);
 
+    // Wet hair is heavy: its locks cling together into slimmer clumps and their curls and frizz
+    // hang looser, coming back as the hair dries. wetLook is how much of that the ribbon shows,
+    // 0 dry .. 1 soaked; the strand sets it as its wetness changes and updateCurls draws it.
+    // A soaked lock is kWetSlimming narrower (its vertices only: the texture keeps its ramp, so
+    // the whole lock is drawn slimmer), and it shows the frame kWetLoosening less curled or
+    // frizzy than `index`, which stays the strand's own.
+    static constexpr float kWetSlimming = 0.4f;
+    static constexpr float kWetLoosening = 0.45f;
+    static int ShownFrame(int frame, float wetLook);
+
     // After merging: write into `merged` (whose arrays the holder shares) from vertex
     // `offset` on. The holder pushes the arrays with merged->MarkChanged().
     void UseSharedMesh(std::shared_ptr<engine::Mesh> merged, int offset);
@@ -90,6 +100,7 @@ public:
     float textureDy = 0.0f;    // 0.125 / (n - 1): texture step per point
     int vertexCount = 0;       // n, numberOfPointsPerHair when made
     bool isInvisible = false;  // shaved off completely: samples the transparent texel
+    float wetLook = 0.0f;      // 0 dry .. 1 soaked (see kWetSlimming)
     // Per point, where vertices 2k and 2k+1 sit across the ribbon, in half-widths from the point:
     // (-1, +1) is the whole width; a lock's tip narrows it.
     std::vector<engine::Vector2> m_Across;

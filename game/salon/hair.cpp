@@ -139,6 +139,14 @@ void Hair::UpdateColors() {
     auto wet = [this](Color32 c) { return Color32::Lerp(c, kOpaqueBlack, wetFactor); };
     customLineRenderer->SetColor(wet(baseColor), wet(centerColor1), wet(centerColor2),
                                  wet(tipColor));
+    // Heavier as well as darker. The look is whole well before the colour is darkest: a child
+    // rinses for a couple of seconds, and that should already show.
+    constexpr float kWetLookWhole = 0.1f;
+    const float look = std::min(wetFactor / kWetLookWhole, 1.0f);
+    if (look != customLineRenderer->wetLook) {
+        customLineRenderer->wetLook = look;
+        if (!isShaved) customLineRenderer->updateCurls();  // stubble keeps its own frame
+    }
 }
 
 void Hair::PlayShampooParticle() {

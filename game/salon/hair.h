@@ -35,7 +35,8 @@ public:
     virtual void UpdatePositions();
     // Picks the ribbon's frame from the curl, frizz and shave state.
     virtual void updateCurlFactor();
-    // The gradient again, darkened towards black by wetFactor (clamped to 0..0.4 first).
+    // The gradient again, darkened towards black by wetFactor (clamped to 0..0.4 first); the
+    // ribbon's wet look (slimmer, looser locks) follows the wetness too.
     virtual void UpdateColors();
     // A foam bubble rises from the first shampoo particle, with a pop sound 2 s later.
     virtual void PlayShampooParticle();

@@ -89,6 +89,64 @@ TEST_P(CharacterRenderTest, RendersEveryPoseOffscreen) {
     EXPECT_TRUE(engine::WritePng(folder + "/" + name + "_rest.png", kW, kH, shots[0]));
 }
 
+// Down each column from the brow to the middle of the eye, at rest and while idling: the first
+// dark ink met is the eye's outline, as thick over the eye as it is drawn, running straight into
+// the white. An open lid laid over the outline wiped out most of its top and left its flattened
+// lash line as a thin broken dash. A lid the character keeps part-way down at rest (heavy lids)
+// shows its lash line instead: that must be a whole line, at least two pixels everywhere.
+TEST_P(CharacterRenderTest, NothingDarkSitsOverTheTopOfTheEyes) {
+    content::HairMaterial::Register();
+    content::RegisterCharacters();
+    auto* character = engine::Instantiate(
+        engine::Resources::Load<engine::Prefab>("Characters/" + std::string(GetParam())));
+    ASSERT_NE(character, nullptr);
+    auto* anim = character->GetComponent<engine::Animation>();
+    constexpr int kSide = 480;  // the head about 1.5 times as large as in the salon at 1280x800
+    constexpr float kEyeRim = 0.018f;  // the eye outline's width in head units
+    auto* cam = MakeCamera(engine::Color(content::palette::kSalonWall));
+    cam->orthographic = false;
+    cam->fieldOfView = 8.0f;
+    cam->transform()->SetLocalPosition({0, 0.3f, 10});
+    auto target = std::make_shared<engine::RenderTexture>(kSide, kSide, 24);
+    cam->targetTexture = target;
+    auto isInk = [](Color32 c) { return tress_test::Near(c, content::palette::kInk, 40); };
+
+    for (const PoseShot& p : {PoseShot{"select", 0.0f}, PoseShot{"idle1", 0.4f},
+                              PoseShot{"idle1", 1.3f}, PoseShot{"idle2", 0.8f}}) {
+        tests::Pose(anim, p.clip, p.time);
+        cam->Render();
+        std::vector<Color32> px;
+        ASSERT_TRUE(engine::Graphics::ReadPixels(*target, px));
+        for (const std::string side : {"l", "r"}) {
+            engine::Transform* eye = character->transform()->FindDeep(side + "_eye");
+            engine::Transform* brow = character->transform()->FindDeep(side + "_eyebrow");
+            const bool lidDown = eye->Find(side + "_over_eye")->localScale().y > 0.05f;
+            engine::Vector3 c = cam->WorldToScreenPoint(eye->position());
+            engine::Vector3 b = cam->WorldToScreenPoint(brow->position());
+            const float pixelsPerUnit =
+                (cam->WorldToScreenPoint(eye->TransformPoint({1, 0, 0})).x - c.x);
+            const int thinnest = lidDown ? 2 : int(0.75f * kEyeRim * pixelsPerUnit);
+            const int halfWidth = int(0.045f * pixelsPerUnit);  // clear of flicks and glints
+            const std::string where =
+                std::string(p.clip) + " " + std::to_string(p.time) + " " + side + " eye, column ";
+            for (int x = int(c.x) - halfWidth; x <= int(c.x) + halfWidth; x += 2) {
+                auto at = [&](int row) { return px[std::size_t(row) * kSide + std::size_t(x)]; };
+                int y = int(b.y) - 14;  // under the brow
+                while (y > int(c.y) && !isInk(at(y)))
+                    --y;
+                int run = 0;
+                while (y - run > int(c.y) && isInk(at(y - run)))
+                    ++run;
+                ASSERT_GE(run, thinnest)
+                    << where << x << ": the first ink is " << run << " px thick at row " << y;
+                Color32 below = at(y - run);
+                ASSERT_GT(int(below.r) + below.g + below.b, 3 * 200)
+                    << where << x << ": the outline runs into " << below << ", not the white";
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cast, CharacterRenderTest,
                          ::testing::ValuesIn(content::CharacterNames().begin(),
                                              content::CharacterNames().end()),

@@ -113,4 +113,24 @@ TEST_F(MeshDrawingTest, MeshesOutsideTheViewAreNotDrawn) {
     EXPECT_TRUE(Near(Pixel(80, 60), Color32(255, 255, 255, 255))) << Pixel(80, 60);
 }
 
+// A mesh whose object is scaled flat along any axis (an eyelid opened by squashing it, a pop-in
+// from scale 0) has no area left and is not drawn at all: rounding would otherwise leave a few
+// triangles a sliver wide, and those lit stray pixels. Nearly flat is still drawn.
+TEST_F(MeshDrawingTest, MeshesScaledFlatAreNotDrawn) {
+    MakeCamera();
+    auto* quad = MakeQuad(-1, -1, 1, 1, 0, Color32(255, 255, 255, 255));
+    engine::Transform* t = quad->transform();
+    const struct {
+        engine::Vector3 scale;
+        int drawn;
+    } cases[] = {
+        {{1, 0, 1}, 0}, {{0, 1, 1}, 0}, {{1, 1, 0}, 0}, {{1, 0.01f, 1}, 1}, {{1, 1, 1}, 1}};
+    for (const auto& c : cases) {
+        t->SetLocalScale(c.scale);
+        harness_->Step();
+        EXPECT_EQ(engine::RenderPipeline::lastDrawCount(), c.drawn)
+            << c.scale.x << " " << c.scale.y << " " << c.scale.z;
+    }
+}
+
 }  // namespace

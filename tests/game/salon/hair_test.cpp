@@ -213,6 +213,70 @@ TEST_F(HairTest, WetColoursAreClampedAndDarkened) {
               Color32(engine::Color(0.6f, 1.0f, 0.1f, 0.25f)));
 }
 
+// How far the ribbon spreads across at its middle point: its two vertices' distance.
+float SpreadAtMiddle(const Hair* h) {
+    auto& line = *h->customLineRenderer;
+    const auto& v = line.vertices();
+    const std::size_t k = std::size_t(line.indexOffset + 2 * 8);
+    return glm::length(v[k] - v[k + 1]);
+}
+
+// The frame a ribbon shows: the cell of its root's texture coordinates.
+int ShownFrame(game::CustomLineRenderer& line) {
+    const float u = 0.5f * (line.uv()[0].x + line.uv()[1].x), v = line.uv()[0].y;
+    return int(u * 32.0f) + 32 * (int((1.0f - v) * 8.0f + 0.5f) - 1);
+}
+
+// Wet hair hangs heavier: a wet lock is drawn slimmer and looser (a straighter curl frame, flatter
+// frizz) while the strand keeps its own frame, and it comes back exactly as it dries. Stubble
+// keeps its frame whatever the wetness.
+TEST_F(HairTest, WetLocksAreSlimmerAndLooserAndComeBackAsTheyDry) {
+    const struct {
+        float curl, frizz;
+    } looks[] = {{0.1f, 0.0f}, {0.5f, 0.0f}, {0.96f, 0.0f}, {0.0f, 0.8f}};
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.curl + look.frizz);
+        Hair* h = MakeHair();
+        h->curlFactor = look.curl;
+        h->frizzFactor = look.frizz;
+        h->updateCurlFactor();
+        auto& line = *h->customLineRenderer;
+        const int frame = line.index;
+        ASSERT_EQ(ShownFrame(line), frame);
+        const float drySpread = SpreadAtMiddle(h);
+        const auto dryUv = line.uv();
+        const auto dryVertices = line.vertices();
+
+        h->wetFactor = 0.3f;  // soaked
+        h->UpdateColors();
+        EXPECT_LT(SpreadAtMiddle(h), 0.7f * drySpread) << "a wet lock clings together";
+        EXPECT_EQ(line.index, frame) << "the strand's own frame stays";
+        const int shown = ShownFrame(line);
+        const int first = frame >= 64 ? 64 : 0;
+        EXPECT_LT(shown - first, 0.7f * float(frame - first) + 0.5f) << "looser: " << shown;
+        EXPECT_GE(shown, first) << "curls stay curls, frizz stays frizz";
+
+        h->wetFactor = 0.05f;  // half dry: on its way back
+        h->UpdateColors();
+        EXPECT_GT(SpreadAtMiddle(h), 0.7f * drySpread);
+        EXPECT_LT(SpreadAtMiddle(h), drySpread);
+
+        h->wetFactor = 0.0f;
+        h->UpdateColors();
+        EXPECT_EQ(line.uv(), dryUv);
+        EXPECT_EQ(line.vertices(), dryVertices);
+    }
+
+    Hair* stubble = MakeHair(0.08f);
+    stubble->isShaved = true;
+    stubble->shaveFactor = 0.6f;
+    stubble->updateCurlFactor();
+    const auto stubbleUv = stubble->customLineRenderer->uv();
+    stubble->wetFactor = 0.3f;
+    stubble->UpdateColors();
+    EXPECT_EQ(stubble->customLineRenderer->uv(), stubbleUv);
+}
+
 TEST_F(HairTest, BounceRunsTenFramesOnceAndEndsWhereItStarted) {
     Hair* h = MakeHair(1.0f);
     const Vector2 rest = h->p[3];
