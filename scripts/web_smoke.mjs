@@ -56,6 +56,7 @@ async function launch(extraFlags = []) {
   const pending = new Map();
   const log = [], chooser = [];
   const downloads = [];  // Page.downloadWillBegin / downloadProgress, as they come
+  const workers = [];  // ServiceWorker.* events, once a step enables that domain
   ws.onmessage = (m) => {
     const msg = JSON.parse(m.data);
     if (msg.id && pending.has(msg.id)) {
@@ -68,6 +69,8 @@ async function launch(extraFlags = []) {
       log.push(msg.params.args.map((a) => a.value ?? a.description).join(" "));
     } else if (msg.method && msg.method.startsWith("Page.download")) {
       downloads.push(msg);
+    } else if (msg.method && msg.method.startsWith("ServiceWorker.")) {
+      workers.push([Date.now(), msg.method, msg.params]);
     } else if (msg.method === "Runtime.exceptionThrown") {
       log.push("exception: " + JSON.stringify(msg.params.exceptionDetails.exception?.description));
     }
@@ -87,7 +90,7 @@ async function launch(extraFlags = []) {
     proc.kill();
     await exited;
   };
-  return { send, log, chooser, downloads, close, touches: new Map() };
+  return { send, log, chooser, downloads, workers, close, touches: new Map() };
 }
 
 async function evaluate(c, expression) {
