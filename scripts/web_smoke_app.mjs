@@ -178,13 +178,26 @@ export function appChecks(t) {
       if (await start(c, "offline", () => c.send("Page.navigate", { url: salon })))
         console.log(`tress web: offline, build ${await evaluate(c, "Module.tressBuild")} started from the kept copy and reached the salon`);
 
-      // A second build at the same address: after a reload it runs, its copy replaces the old.
+      // A second build at the same address, at first with one of its icons not yet there (a
+      // server halfway through an upload): the page runs, but its copy cannot be made whole,
+      // so the old copy stays the one an offline launch starts from.
       await offline(false);
+      const icon = path.join(second, "icons", "favicon-32.png");
+      fs.renameSync(icon, icon + ".later");
       server = await serve(second, server.port);
       // The browser looks for a changed worker on its own after a navigation. This headless
       // Chromium never finishes such a look, and every later change of workers waits behind it;
       // when that look comes first (a quick machine) the new build must be kept all the same.
       await evaluate(c, "navigator.serviceWorker.getRegistration().then((r) => { r.update().catch(() => {}); return true; })");
+      if (await start(c, "the second build, half served", () => c.send("Page.reload", {}))) {
+        for (let i = 0; i < 300 && !t.logged(c, "was not kept for offline play"); ++i) await sleep(50);
+        const copies = await kept(c);
+        console.log(`tress web: the second build half served: kept copies ${JSON.stringify(copies)}`);
+        if (!t.logged(c, "was not kept for offline play")) fail("the half-served build's copy was neither made nor refused");
+        if (copies.join() !== `tress-${version}`) fail("a build whose copy could not be made whole left a half copy, or dropped the old one");
+      }
+      fs.renameSync(icon + ".later", icon);
+      // Whole: after a reload it runs, and its copy replaces the old.
       if (await start(c, "the second build", () => c.send("Page.reload", {}))) {
         const running = await evaluate(c, "Module.tressBuild");
         const replaced = await waitFor(c, `caches.keys().then((k) => k.filter((n) => n.startsWith("tress-")).join() === "tress-${next}")`, 30000);
