@@ -159,8 +159,9 @@ export function appChecks(t) {
       // The first visit, to the start screen: the launch is counted in the preferences.
       await c.send("Emulation.setDeviceMetricsOverride", { width: t.W, height: t.H, deviceScaleFactor: 1, mobile: true });
       if (!(await start(c, "the first visit", () => c.send("Page.navigate", { url: home }), true))) return;
-      if (!(await waitFor(c, `navigator.serviceWorker.controller && caches.has("tress-${version}")`, 30000)))
-        fail("no service worker kept the game after the first visit");
+      for (let i = 0; i < 600 && !t.logged(c, `build ${version} kept for offline play`); ++i) await sleep(50);
+      if (!(await evaluate(c, "!!navigator.serviceWorker.controller")) || !t.logged(c, `build ${version} kept for offline play`))
+        fail("no service worker kept the game after the first visit\n" + workerStory(c) + "\n  " + c.log.slice(-8).join("\n  "));
       await installable(c);
       await waitFor(c, `(${readPrefs} || {}).ints?.numberOfLaunches >= 1`, 10000);
       const before = await launches(c);
@@ -282,6 +283,26 @@ export function photoChecks(t) {
     if (!kept || !/^Tress \d{4}-\d\d-\d\d \d\d-\d\d-\d\d\.png$/.test(kept.suggestedFilename)) fail("the booth's photo was not offered as a download");
     else if (!files.length || !fs.readFileSync(path.join(folder, files[0])).subarray(1, 4).equals(Buffer.from("PNG")))
       fail("the downloaded photo is not a PNG file");
+
+    // An app opened from an iPad's home screen cannot download: there the photo goes to the
+    // share sheet. Chromium has neither, so the page is told it is one, and its share() is a
+    // stand-in that keeps what it was given.
+    const { identifier } = await c.send("Page.addScriptToEvaluateOnNewDocument", { source: `(() => {
+      Object.defineProperty(navigator, "standalone", { value: true, configurable: true });
+      window.tressShared = [];
+      navigator.canShare = (data) => !!(data && data.files && data.files.length && data.files.every((f) => f instanceof File));
+      navigator.share = async (data) => { for (const f of data.files) window.tressShared.push({ name: f.name, type: f.type,
+        head: Array.from(new Uint8Array(await f.arrayBuffer()).subarray(0, 8)) }); };
+    })()` });
+    const downloaded = await shoot(c);
+    const shared = await evaluate(c, "window.tressShared");
+    await c.send("Page.removeScriptToEvaluateOnNewDocument", { identifier });
+    console.log(`tress web: as an iPad home-screen app: shared ${JSON.stringify(shared)}, download ${downloaded ? "begun" : "none"}`);
+    const png = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a].join();
+    if (!(shared && shared.length === 1 && shared[0].type === "image/png" && shared[0].head.join() === png &&
+          /^Tress \d{4}-\d\d-\d\d \d\d-\d\d-\d\d\.png$/.test(shared[0].name)))
+      fail("as an iPad home-screen app, the booth's photo did not go to the share sheet as one PNG file");
+    if (downloaded) fail("as an iPad home-screen app, the booth's photo was downloaded too");
 
     // The setting off, as the settings screen would leave it, and the page reloaded.
     const prefs = (await evaluate(c, readPrefs)) || {};

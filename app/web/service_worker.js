@@ -30,7 +30,7 @@ self.addEventListener("message", (event) => {
 
 // The build a launch starts from.
 async function current() {
-  const kept = await (await caches.open(STATE)).match("current");
+  const kept = await caches.match("current", { cacheName: STATE });
   return kept ? kept.text() : null;
 }
 
@@ -66,7 +66,9 @@ async function copyBuild(build, files) {
       await copy.put(file, response);
     }
   } catch (e) {
-    await caches.delete(name);  // never a half copy: the old one stays in use
+    // Never a half copy: the old one stays in use. (A copy launches already start from keeps
+    // what it has: most of a copy is better offline than none.)
+    if ((await current()) !== build) await caches.delete(name);
     throw e;
   }
   await (await caches.open(STATE)).put("current", new Response(build));
@@ -100,7 +102,7 @@ self.addEventListener("fetch", (event) => {
 // icons come from the build a launch starts from. Anything else comes from the network.
 async function part(request) {
   const build = await current();
-  const kept = (build && (await (await caches.open(COPY + build)).match(request))) ||
+  const kept = (build && (await caches.match(request, { cacheName: COPY + build }))) ||
                (await caches.match(request, { ignoreVary: true }));
   return kept || fetch(request);
 }
@@ -118,6 +120,6 @@ async function page(request) {
     if (answer) return answer;
   } catch {}
   const build = await current();
-  const kept = build ? await (await caches.open(COPY + build)).match(PAGE) : await caches.match(PAGE);
+  const kept = await caches.match(PAGE, build ? { cacheName: COPY + build } : {});
   return kept || network;
 }
