@@ -14,8 +14,10 @@
 //    page installable and its icons load; touches, pinches and flings move no page; the first
 //    touch makes it full screen; the canvas follows the pixel ratio and a turn; the sound stops
 //    while hidden and plays on after; the browser's back is the game's; with the server gone
-//    the page starts offline and reaches the salon; a second build at the same address takes
-//    over after a reload and the preferences survive it; the booth's photo is downloaded, and
+//    the page starts offline and reaches the salon; a second build at the same address, half
+//    uploaded, leaves the old copy alone, and whole takes over after a reload (the browser's
+//    own worker update check made first) and the preferences survive it; the booth's photo is
+//    downloaded (shared, as an iPad home-screen app), and
 //    not with "save_snapshots_enabled" off.
 import { execFileSync, spawn } from "node:child_process";
 import fs from "node:fs";

@@ -13,7 +13,6 @@ const NETWORK_WAIT_MS = 3000;
 
 // A changed worker waits until no page is open, or until an open page has loaded everything it
 // needs and says so (app/web/tress_app_pre.js): the kept copies are the same for both workers.
-self.addEventListener("install", () => {});
 self.addEventListener("activate", (event) => event.waitUntil(self.clients.claim()));
 
 self.addEventListener("message", (event) => {
