@@ -1,7 +1,8 @@
 # Run after each browser build (cmake -P, from web_page.cmake): gives the build its version, the
 # hash of everything it serves, and writes what carries it:
-#   tress.html          from emscripten's page, its script and data asked for as "?v=<version>"
-#   service-worker.js   from app/web/service_worker.js: the version and the files to keep
+#   tress.html          from emscripten's page, its script and data asked for as "?v=<version>",
+#                       with the list of the files its offline copy is made of
+#   service-worker.js   copied from app/web/service_worker.js (the same for every build)
 #   tress.webmanifest   copied from app/web
 # emscripten's own page is kept aside (generated/tress-page.html), so a rerun starts from it.
 cmake_minimum_required(VERSION 3.22)
@@ -31,18 +32,18 @@ string(APPEND hashes "worker ${h}\n")
 string(SHA256 build "${hashes}")
 string(SUBSTRING "${build}" 0 12 TRESS_BUILD)
 
-string(REPLACE "src=\"tress.js\"" "src=\"tress.js?v=${TRESS_BUILD}\"" html "${html}")
-string(REPLACE "@TRESS_BUILD@" "${TRESS_BUILD}" html "${html}")
-file(WRITE "${page}" "${html}")
-
-# What the worker keeps: the page, its versioned parts, the manifest and the icons.
-set(files "\"tress.html\"")
+# What the offline copy keeps: the page, its versioned parts, the manifest and the icons.
+set(files "tress.html")
 foreach(f ${versioned})
-  string(APPEND files ", \"${f}?v=${TRESS_BUILD}\"")
+  string(APPEND files ",${f}?v=${TRESS_BUILD}")
 endforeach()
 foreach(f tress.webmanifest ${icons})
-  string(APPEND files ", \"${f}\"")
+  string(APPEND files ",${f}")
 endforeach()
-set(TRESS_FILES "[${files}]")
-configure_file("${WEB_DIR}/service_worker.js" "${BUILD_DIR}/service-worker.js" @ONLY)
+
+string(REPLACE "src=\"tress.js\"" "src=\"tress.js?v=${TRESS_BUILD}\"" html "${html}")
+string(REPLACE "@TRESS_BUILD@" "${TRESS_BUILD}" html "${html}")
+string(REPLACE "@TRESS_FILES@" "${files}" html "${html}")
+file(WRITE "${page}" "${html}")
+configure_file("${WEB_DIR}/service_worker.js" "${BUILD_DIR}/service-worker.js" COPYONLY)
 message(STATUS "tress web: build ${TRESS_BUILD}")

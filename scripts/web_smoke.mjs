@@ -14,8 +14,10 @@
 //    page installable and its icons load; touches, pinches and flings move no page; the first
 //    touch makes it full screen; the canvas follows the pixel ratio and a turn; the sound stops
 //    while hidden and plays on after; the browser's back is the game's; with the server gone
-//    the page starts offline and reaches the salon; a second build at the same address takes
-//    over after a reload and the preferences survive it; the booth's photo is downloaded, and
+//    the page starts offline and reaches the salon; a second build at the same address, half
+//    uploaded, leaves the old copy alone, and whole takes over after a reload (the browser's
+//    own worker update check made first) and the preferences survive it; the booth's photo is
+//    downloaded (shared, as an iPad home-screen app), and
 //    not with "save_snapshots_enabled" off.
 import { execFileSync, spawn } from "node:child_process";
 import fs from "node:fs";
@@ -56,6 +58,7 @@ async function launch(extraFlags = []) {
   const pending = new Map();
   const log = [], chooser = [];
   const downloads = [];  // Page.downloadWillBegin / downloadProgress, as they come
+  const workers = [];  // ServiceWorker.* events, once a step enables that domain
   ws.onmessage = (m) => {
     const msg = JSON.parse(m.data);
     if (msg.id && pending.has(msg.id)) {
@@ -68,6 +71,8 @@ async function launch(extraFlags = []) {
       log.push(msg.params.args.map((a) => a.value ?? a.description).join(" "));
     } else if (msg.method && msg.method.startsWith("Page.download")) {
       downloads.push(msg);
+    } else if (msg.method && msg.method.startsWith("ServiceWorker.")) {
+      workers.push([Date.now(), msg.method, msg.params]);
     } else if (msg.method === "Runtime.exceptionThrown") {
       log.push("exception: " + JSON.stringify(msg.params.exceptionDetails.exception?.description));
     }
@@ -87,7 +92,7 @@ async function launch(extraFlags = []) {
     proc.kill();
     await exited;
   };
-  return { send, log, chooser, downloads, close, touches: new Map() };
+  return { send, log, chooser, downloads, workers, close, touches: new Map() };
 }
 
 async function evaluate(c, expression) {

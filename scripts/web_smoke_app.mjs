@@ -28,18 +28,34 @@ function serve(root, port) {
   })));
 }
 
-// What a build serves, copied with its version changed: the page and the worker carry it.
+// What a build serves, copied with its version changed: the page carries it (in its parts'
+// addresses and its list of files).
 function secondBuild(from, to, version, next) {
   fs.rmSync(to, { recursive: true, force: true });
   fs.mkdirSync(path.join(to, "icons"), { recursive: true });
   const files = ["tress.html", "tress.js", "tress.wasm", "tress.data", "tress.webmanifest", "service-worker.js",
     ...fs.readdirSync(path.join(from, "icons")).map((f) => path.join("icons", f))];
   for (const f of files) {
-    if (f === "tress.html" || f === "service-worker.js")
+    if (f === "tress.html")
       fs.writeFileSync(path.join(to, f), fs.readFileSync(path.join(from, f), "utf8").replaceAll(version, next));
     else
       fs.copyFileSync(path.join(from, f), path.join(to, f));
   }
+}
+
+// What the browser said of the page's service workers, one line an event, for a failed update.
+function workerStory(c) {
+  const t0 = c.workers.length ? c.workers[0][0] : 0;
+  const lines = [];
+  for (const [at, method, params] of c.workers) {
+    const when = ((at - t0) / 1000).toFixed(2).padStart(7);
+    if (method === "ServiceWorker.workerVersionUpdated")
+      for (const v of params.versions)
+        lines.push(`${when} worker ${v.versionId} ${v.scriptURL.replace(/.*\//, "")} ${v.runningStatus}/${v.status}, ${(v.controlledClients || []).length} page(s)`);
+    else if (method === "ServiceWorker.workerErrorReported")
+      lines.push(`${when} worker error ${params.errorMessage.errorMessage} (${params.errorMessage.sourceURL}:${params.errorMessage.lineNumber})`);
+  }
+  return "  " + lines.join("\n  ");
 }
 
 export function appChecks(t) {
@@ -130,7 +146,7 @@ export function appChecks(t) {
   }
 
   return async (c) => {
-    const version = fs.readFileSync(path.join(t.site, "service-worker.js"), "utf8").match(/const BUILD = "(\w+)"/)[1];
+    const version = fs.readFileSync(path.join(t.site, "tress.html"), "utf8").match(/tressBuild: "(\w+)"/)[1];
     const next = "b" + version.slice(1) === version ? "c" + version.slice(1) : "b" + version.slice(1);
     const second = path.join(t.outDir, "second-build");
     secondBuild(t.site, second, version, next);
@@ -139,11 +155,13 @@ export function appChecks(t) {
     const salon = `${home}?args=${encodeURIComponent("--character Pako")}`;
     const offline = (on) => c.send("Network.emulateNetworkConditions", { offline: on, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
     try {
+      await c.send("ServiceWorker.enable");
       // The first visit, to the start screen: the launch is counted in the preferences.
       await c.send("Emulation.setDeviceMetricsOverride", { width: t.W, height: t.H, deviceScaleFactor: 1, mobile: true });
       if (!(await start(c, "the first visit", () => c.send("Page.navigate", { url: home }), true))) return;
-      if (!(await waitFor(c, `navigator.serviceWorker.controller && caches.has("tress-${version}")`, 30000)))
-        fail("no service worker kept the game after the first visit");
+      for (let i = 0; i < 600 && !t.logged(c, `build ${version} kept for offline play`); ++i) await sleep(50);
+      if (!(await evaluate(c, "!!navigator.serviceWorker.controller")) || !t.logged(c, `build ${version} kept for offline play`))
+        fail("no service worker kept the game after the first visit\n" + workerStory(c) + "\n  " + c.log.slice(-8).join("\n  "));
       await installable(c);
       await waitFor(c, `(${readPrefs} || {}).ints?.numberOfLaunches >= 1`, 10000);
       const before = await launches(c);
@@ -161,33 +179,37 @@ export function appChecks(t) {
       if (await start(c, "offline", () => c.send("Page.navigate", { url: salon })))
         console.log(`tress web: offline, build ${await evaluate(c, "Module.tressBuild")} started from the kept copy and reached the salon`);
 
-      // A second build at the same address: after a reload it runs, its copy replaces the old.
+      // A second build at the same address, at first with one of its icons not yet there (a
+      // server halfway through an upload): the page runs, but its copy cannot be made whole,
+      // so the old copy stays the one an offline launch starts from.
       await offline(false);
+      const icon = path.join(second, "icons", "favicon-32.png");
+      fs.renameSync(icon, icon + ".later");
       server = await serve(second, server.port);
+      // The browser looks for a changed worker on its own after a navigation. This headless
+      // Chromium never finishes such a look, and every later change of workers waits behind it;
+      // when that look comes first (a quick machine) the new build must be kept all the same.
+      await evaluate(c, "navigator.serviceWorker.getRegistration().then((r) => { r.update().catch(() => {}); return true; })");
+      if (await start(c, "the second build, half served", () => c.send("Page.reload", {}))) {
+        for (let i = 0; i < 300 && !t.logged(c, "was not kept for offline play"); ++i) await sleep(50);
+        const copies = await kept(c);
+        console.log(`tress web: the second build half served: kept copies ${JSON.stringify(copies)}`);
+        if (!t.logged(c, "was not kept for offline play")) fail("the half-served build's copy was neither made nor refused");
+        if (copies.join() !== `tress-${version}`) fail("a build whose copy could not be made whole left a half copy, or dropped the old one");
+      }
+      fs.renameSync(icon + ".later", icon);
+      // Whole: after a reload it runs, and its copy replaces the old.
       if (await start(c, "the second build", () => c.send("Page.reload", {}))) {
         const running = await evaluate(c, "Module.tressBuild");
-        const onlyNext = `caches.keys().then((k) => k.filter((n) => n.startsWith("tress-")).join() === "tress-${next}")`;
-        let replaced = await waitFor(c, onlyNext, 30000);
-        // The new worker takes over once a page of its own has loaded; on a loaded machine that
-        // can miss the first reload, as it may for a family: the next visit must see it done.
-        if (!replaced && (await start(c, "the second build, visited again", () => c.send("Page.reload", {})))) {
-          replaced = await waitFor(c, onlyNext, 30000);
-          console.log(`tress web: the second build's copy took over ${replaced ? "at the next visit" : "not even at the next visit"}`);
-        }
+        const replaced = await waitFor(c, `caches.keys().then((k) => k.filter((n) => n.startsWith("tress-")).join() === "tress-${next}")`, 30000);
         console.log(`tress web: after a reload build ${running} runs (was ${version}); kept copies ${JSON.stringify(await kept(c))}`);
         if (running !== next) fail("the second build did not replace the first after a reload");
-        // Known open fault: in about half the runs here the new worker has not taken over (and
-        // dropped the old copy) even after a second visit. Reported, not failed, until it is found.
-        if (!replaced) console.log("tress web: KNOWN FAULT: the second build's copy did not replace the first's");
+        if (!replaced) fail("the second build's copy did not replace the first's\n" + workerStory(c) + "\n  " + c.log.slice(-8).join("\n  "));
         // Offline again, to the start screen: the new build starts, and counts on from the old.
         await server.stop();
         await offline(true);
         if (await start(c, "offline after the update", () => c.send("Page.navigate", { url: home }), true)) {
-          // The same known fault: while the old copy is kept, an offline start is the old build.
-          if ((await evaluate(c, "Module.tressBuild")) !== next) {
-            if (replaced) fail("offline, the old build started after the update");
-            else console.log("tress web: KNOWN FAULT: offline, the old build started after the update");
-          }
+          if ((await evaluate(c, "Module.tressBuild")) !== next) fail("offline, the old build started after the update");
           await waitFor(c, `(${readPrefs} || {}).ints?.numberOfLaunches > ${before}`, 10000);
           const after = await launches(c);
           console.log(`tress web: launches counted ${before} on the first visit, ${after} after the update`);
@@ -261,6 +283,26 @@ export function photoChecks(t) {
     if (!kept || !/^Tress \d{4}-\d\d-\d\d \d\d-\d\d-\d\d\.png$/.test(kept.suggestedFilename)) fail("the booth's photo was not offered as a download");
     else if (!files.length || !fs.readFileSync(path.join(folder, files[0])).subarray(1, 4).equals(Buffer.from("PNG")))
       fail("the downloaded photo is not a PNG file");
+
+    // An app opened from an iPad's home screen cannot download: there the photo goes to the
+    // share sheet. Chromium has neither, so the page is told it is one, and its share() is a
+    // stand-in that keeps what it was given.
+    const { identifier } = await c.send("Page.addScriptToEvaluateOnNewDocument", { source: `(() => {
+      Object.defineProperty(navigator, "standalone", { value: true, configurable: true });
+      window.tressShared = [];
+      navigator.canShare = (data) => !!(data && data.files && data.files.length && data.files.every((f) => f instanceof File));
+      navigator.share = async (data) => { for (const f of data.files) window.tressShared.push({ name: f.name, type: f.type,
+        head: Array.from(new Uint8Array(await f.arrayBuffer()).subarray(0, 8)) }); };
+    })()` });
+    const downloaded = await shoot(c);
+    const shared = await evaluate(c, "window.tressShared");
+    await c.send("Page.removeScriptToEvaluateOnNewDocument", { identifier });
+    console.log(`tress web: as an iPad home-screen app: shared ${JSON.stringify(shared)}, download ${downloaded ? "begun" : "none"}`);
+    const png = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a].join();
+    if (!(shared && shared.length === 1 && shared[0].type === "image/png" && shared[0].head.join() === png &&
+          /^Tress \d{4}-\d\d-\d\d \d\d-\d\d-\d\d\.png$/.test(shared[0].name)))
+      fail("as an iPad home-screen app, the booth's photo did not go to the share sheet as one PNG file");
+    if (downloaded) fail("as an iPad home-screen app, the booth's photo was downloaded too");
 
     // The setting off, as the settings screen would leave it, and the page reloaded.
     const prefs = (await evaluate(c, readPrefs)) || {};

@@ -3,34 +3,49 @@
 // tablet, and the sound quiet while the game is away and back when it returns.
 (function () {
   // ---- The offline copy (app/web/service_worker.js) ----
-  // A new build's worker waits while a page of the old build may still be loading its parts;
-  // once this page has all of its own, it looks for a new build and lets one take over (the
-  // old copy goes then). A page opened from a file, or never stamped, has nothing to keep.
+  // Once this page has all of its parts, it asks the worker to keep its build: the worker copies
+  // the build's files and only then starts launches from that copy and drops the old one. The
+  // worker is the same for every build; when its own code changes, the changed worker waits
+  // until a page has loaded everything and lets it take over. A page opened from a file, or
+  // never stamped, has nothing to keep.
   var workers = "serviceWorker" in navigator && location.protocol.indexOf("http") === 0 &&
                 Module.tressBuild.indexOf("@") < 0 && navigator.serviceWorker;
-  function takeOver(reg) {
-    if (reg.waiting) reg.waiting.postMessage("take-over");
+  var ready = false;
+  function keepThisBuild(worker) {
+    if (!ready || !worker) return;
+    var answer = new MessageChannel();
+    answer.port1.onmessage = function (e) {
+      if (e.data && e.data.kept) console.log("[app] build " + e.data.kept + " kept for offline play");
+      else console.warn("[app] this build was not kept for offline play: " + (e.data && e.data.failed));
+    };
+    worker.postMessage({ keep: Module.tressBuild, files: Module.tressFiles }, [answer.port2]);
   }
-  function watch(reg) {
-    var worker = reg.installing;
-    if (worker) worker.addEventListener("statechange", function () { takeOver(reg); });
+  // A changed worker, installed beside the running one, takes over once it is installed and
+  // this page has everything (asked of the worker itself: the registration's own view of it
+  // may lag behind the worker's state).
+  function letTakeOver(worker) {
+    if (!worker) return;
+    function ask() { if (ready && worker.state === "installed") worker.postMessage("take-over"); }
+    worker.addEventListener("statechange", ask);
+    ask();
   }
-  // The worker's address carries this page's build: a page of a new build (from the network,
-  // while the old copy still serves) registers its own worker, which keeps the new copy.
   if (workers) {
-    workers.register("service-worker.js?v=" + Module.tressBuild).catch(function (err) {
+    workers.register("service-worker.js").catch(function (err) {
       console.warn("[app] no offline copy: " + err);
     });
     workers.addEventListener("controllerchange", function () {
       console.log("[app] the offline copy is now kept by " + workers.controller.scriptURL);
+      keepThisBuild(workers.controller);
     });
   }
   Module.tressAppReady = function () {
     if (!workers) return;
+    ready = true;
     workers.ready.then(function (reg) {
-      watch(reg);
-      reg.addEventListener("updatefound", function () { watch(reg); });
-      takeOver(reg);
+      keepThisBuild(reg.active);
+      letTakeOver(reg.installing);
+      letTakeOver(reg.waiting);
+      reg.addEventListener("updatefound", function () { letTakeOver(reg.installing); });
     });
   };
 
