@@ -27,7 +27,8 @@ out vec2 vAcross;
 // The share of the span the lock fills, its swing (same units), turns along it, the radius of a
 // coil's loops (same units).
 flat out vec4 vLock;
-// s = v * vCell.x + vCell.y along the lock (0 root .. 1 tip); curl amount; stubble column.
+// s = v * vCell.x + vCell.y along the lock (0 root .. 1 tip); curl amount; the highlight's
+// sharpness.
 flat out vec4 vCell;
 // 1 for a cut end, frizz, coils.
 flat out vec3 vKind;
@@ -71,7 +72,8 @@ void main() {
         if (loops < 0.5) reach = min(kFullReach, radius + swing + 0.08);
     }
     vLock = vec4(radius, swing, turns, 0.97 - radius) / vec4(reach, reach, 1.0, reach);
-    vCell = vec4(stubble ? 32.0 : 8.0, stubble ? 0.0 : row - 7.0, amount, column);
+    // How sharply the highlight band falls off along the lock: softer for curlier hair.
+    vCell = vec4(stubble ? 32.0 : 8.0, stubble ? 0.0 : row - 7.0, amount, 10.0 - 3.0 * amount);
     vKind = vec3(cut, frizz, loops);
 }
 )";
@@ -135,7 +137,7 @@ void main() {
     }
 #endif
     float amount = vCell.z;
-    bool cut = vKind.x > 0.5, frizz = vKind.y > 0.5, loops = vKind.z > 0.5;
+    bool frizz = vKind.y > 0.5, loops = vKind.z > 0.5;
     float lift = min(s * 8.5, 1.0);  // the root leaves the head straight, and fades in
     float radiusPx = vLock.x * span * pxPerX;  // the lock's half-width here
 
@@ -219,15 +221,14 @@ void main() {
     f += 0.8 * abs(fract(f * 0.09 + s * 1.3) - 0.5);
     float id = floor(f + 0.5);
     float strength = fract(s * 2.3 + id * 0.618);
-    float line = 0.5 + 0.5 * wave(f);
+    float line = abs(fract(f) - 0.5) * 2.0;
     line *= line;
 
     // The end: a soft edge a pixel short of the ribbon's last rung. A cut end's fibres stop at
     // slightly different lengths, so it reads blunt but not ruled off.
-    float endPx = (1.0 - s) * pxPerS - 0.8 - (cut ? 1.6 * strength : 0.0);
+    float endPx = (1.0 - s) * pxPerS - 0.8 - vKind.x * 1.6 * strength;
     float edge = min(radiusPx - abs(offset), endPx);
     float alpha = clamp(edge * 0.8 + 0.5, 0.0, 1.0) * lift;
-    if (alpha <= 0.004) discard;
 
     // Volume: lighter and rounder in the middle, darker towards the edges and on the far side
     // of every turn; the fibres, dark and a few light, over it.
@@ -235,14 +236,14 @@ void main() {
     float xs2 = xs * xs;
     float shade = (0.72 + 0.24 * (1.0 - xs2) - 0.14 * xs2 * xs2) * (1.0 - 0.24 * tone);
 #if HAIR_WAVES || HAIR_COILS
-    shade *= 0.84 + 0.16 * clamp(depth * 1.25 + 0.45, 0.0, 1.0);
+    shade *= 0.68 + 0.32 * clamp(depth * 1.25 + 0.56, 0.0, 1.0);
 #endif
 
     // The highlight band: where it sits along the lock follows the lock's direction against
     // the light, so it slides as the lock bends or swings; it curves like a cylinder's shine and
     // breaks into streaks along the fibres.
     float turn = tangent.x * kLight.y - tangent.y * kLight.x;
-    float g = (s - 0.3 - 0.2 * turn - 0.08 * xs2 - 0.02 * strength) * (10.0 - 3.0 * amount);
+    float g = (s - 0.3 - 0.2 * turn - 0.08 * xs2 - 0.02 * strength) * vCell.w;
     float band = max(1.0 - 0.5 * g * g, 0.0);
     band *= band * (1.0 - 0.75 * line);
 #if HAIR_FRIZZ
@@ -263,8 +264,10 @@ void main() {
         band = facing * smoothstep(-0.2, 0.6, depth) * 0.85 * (1.0 - 0.5 * line);
     }
 #endif
+    // The shine takes the hair's own colour and its lightness: wet (darker) hair shines less.
     vec3 col = base * shade;
-    col = mix(col, base * 0.5 + vec3(0.53, 0.52, 0.5), min(band, 1.0) * 0.62);
+    float light = dot(base, vec3(0.3, 0.59, 0.11));
+    col = mix(col, base * 0.5 + (0.33 + 0.55 * light) * vec3(1.0, 0.98, 0.95), min(band, 1.0) * 0.7);
     fragColor = vec4(col, vColor.a * alpha) * uColor;
 }
 )";

@@ -171,6 +171,7 @@ void CustomLineRenderer::updateCurls() {
 }
 
 void CustomLineRenderer::SetShavedFrame(int frame) {
+    cutEnd = false;  // stubble has no cut end, and hair grows back from it with natural tips
     bool moved = false;
     for (int i = 0; i < vertexCount; ++i)
         SetAcross(i, Vector2(-1.0f, 1.0f), moved);

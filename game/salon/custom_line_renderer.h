@@ -103,7 +103,7 @@ public:
     int vertexCount = 0;       // n, numberOfPointsPerHair when made
     bool isInvisible = false;  // shaved off completely: samples the transparent texel
     // The scissors cut this strand's end (cleared when the grow tonic brings a natural tip back,
-    // and by a stored haircut); it draws blunt. Not stored in haircut files.
+    // by shaving and by a stored haircut); it draws blunt. Not stored in haircut files.
     bool cutEnd = false;
     // Per point, where vertices 2k and 2k+1 sit across the ribbon, in half-widths from the point:
     // (-1, +1) is the whole width; a lock's tip narrows it.
