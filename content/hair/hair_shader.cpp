@@ -122,9 +122,11 @@ void main() {
     if (vCell.x > 16.0) {
         // A short dark dash of bristles at the root, standing taller as the hair grows back: an
         // ellipse over the ribbon's middle with fine lines along the strand. Stubble keeps the
-        // whole cell, so x comes from u here.
+        // whole cell (its vertices sit on the cell's edges), so x comes from u here.
         float cellU = vUv.x * 32.0;
         float ax = fract(cellU) * 2.0 - 1.0;
+        vec2 gU = vec2(dFdx(cellU), dFdy(cellU));
+        pxPerX = 0.5 * inversesqrt(max(dot(gU, gU), 1e-12));
         float grown = min(floor(cellU) / 10.0, 1.0);
         float halfHeight = 0.22 + 0.25 * grown;
         vec2 q = vec2(ax / 0.56, (s - 0.05 - halfHeight) / halfHeight);
