@@ -14,6 +14,7 @@ std::shared_ptr<engine::Material> HairMaterial::Make() {
     auto material = std::make_shared<engine::Material>("Hair");
     material->fragmentShaderVariants = HairShader::Variants();
     material->variantCount = HairShader::kVariants;
+    material->vertexShader = HairShader::Vertex();
     material->blendMode = engine::BlendMode::Alpha;
     material->cullBack = false;
     return material;

@@ -113,10 +113,14 @@ std::unique_ptr<Gles3Backend> Gles3Backend::Create() {
     return b;
 }
 
-bool Gles3Backend::BuildProgram(Program& p, const char* fragmentSource) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
+bool Gles3Backend::BuildProgram(Program& p, const char* fragmentSource, const char* vertexSource) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource ? vertexSource : kVertexShader);
     GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource);
-    if (!vs || !fs) return false;
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return false;
+    }
     p.id = glCreateProgram();
     glAttachShader(p.id, vs);
     glAttachShader(p.id, fs);
@@ -178,12 +182,15 @@ Gles3Backend::~Gles3Backend() {
     if (counting_.id) glDeleteProgram(counting_.id);
 }
 
-const Gles3Backend::Program* Gles3Backend::CustomProgram(const char* fragmentSource) {
+const Gles3Backend::Program* Gles3Backend::CustomProgram(const char* fragmentSource,
+                                                         const char* vertexSource) {
     for (const CustomSlot& c : custom_)
-        if (c.source == fragmentSource) return c.program.id ? &c.program : nullptr;
+        if (c.source == fragmentSource && c.vertexSource == vertexSource)
+            return c.program.id ? &c.program : nullptr;
     CustomSlot& slot = custom_.emplace_back();
     slot.source = fragmentSource;
-    if (!BuildProgram(slot.program, fragmentSource)) {
+    slot.vertexSource = vertexSource;
+    if (!BuildProgram(slot.program, fragmentSource, vertexSource)) {
         if (slot.program.id) glDeleteProgram(slot.program.id);
         slot.program = Program();
         Log::Error("[render] a material's own shader does not build; it draws unshaded");
@@ -356,7 +363,7 @@ void Gles3Backend::DrawMesh(const Mesh& mesh, const Material& material, const Ma
     const bool counting = overdraw_ != Overdraw::Off;
     if (counting) tex = nullptr;
     const char* ownShader = counting ? nullptr : material.ownFragmentShader();
-    const Program* own = ownShader ? CustomProgram(ownShader) : nullptr;
+    const Program* own = ownShader ? CustomProgram(ownShader, material.vertexShader) : nullptr;
     const Program& p = own ? *own : counting ? counting_ : tex ? textured_ : plain_;
     if (tex || own) BindTexture(tex);
     MeshSlot& s = Upload(mesh);

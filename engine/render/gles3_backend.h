@@ -61,7 +61,8 @@ private:
     };
     Gles3Backend() = default;
     bool Init();
-    bool BuildProgram(Program& program, const char* fragmentSource);
+    bool BuildProgram(Program& program, const char* fragmentSource,
+                      const char* vertexSource = nullptr);
     MeshSlot& Upload(const Mesh& mesh);
     unsigned BindTexture(const Texture2D* texture);
     unsigned TextureFor(const Texture2D& texture);
@@ -69,12 +70,13 @@ private:
 
     // The program of a material's own fragment shader, built at its first draw; null when it
     // does not build (logged once; such materials draw with the built-in shader).
-    const Program* CustomProgram(const char* fragmentSource);
+    const Program* CustomProgram(const char* fragmentSource, const char* vertexSource);
 
     Program textured_, plain_, counting_;
     struct CustomSlot {
         const char* source = nullptr;
-        Program program;  // id 0: did not build
+        const char* vertexSource = nullptr;  // null: the built-in one
+        Program program;                     // id 0: did not build
     };
     std::vector<CustomSlot> custom_;
     Overdraw overdraw_ = Overdraw::Off;

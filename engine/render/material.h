@@ -36,6 +36,11 @@ public:
     const char* const* fragmentShaderVariants = nullptr;
     int variantCount = 0;
     int variant = 0;
+    // A vertex shader of the material's own to go with its own fragment shader (GLSL ES 3.00,
+    // static storage), for work that is linear over a triangle or the same for all of it: done
+    // once per vertex instead of once per pixel. Inputs as the built-in one's (aPosition, aColor,
+    // aUv at locations 0-2; uMvp, uUvMatrix); none = the built-in one.
+    const char* vertexShader = nullptr;
     // The fragment shader this material draws with now, or null for the built-in one.
     const char* ownFragmentShader() const {
         if (fragmentShaderVariants && variant >= 0 && variant < variantCount)

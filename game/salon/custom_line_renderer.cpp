@@ -114,25 +114,35 @@ void CustomLineRenderer::SetAcross(int point, Vector2 across, bool& moved) {
     at = across;
 }
 
-float CustomLineRenderer::TaperAt(int point, int pointCount, int frame) {
-    // Full width over the first half, then narrowing smoothly to the tip's width at the last
-    // point; the shader rounds the rest off into a soft point. It narrows the same way.
+float CustomLineRenderer::TaperAt(int point, int pointCount, int frame, bool cutEnd) {
+    // Full width over the first half, then narrowing smoothly towards the tip's width; a natural
+    // tip closes over its last 28 % like a rounded point (not quite to nothing: the shader
+    // softens what is left), a cut end bevels the corners of its last rung.
     const float t = pointCount > 1 ? float(point) / float(pointCount - 1) : 0.0f;
     const float e = std::clamp((t - 0.5f) / 0.5f, 0.0f, 1.0f);
     const bool coil = frame >= kFirstCoilFrame && frame < 64;
-    return ReachOf(frame) *
-           (1.0f - (1.0f - (coil ? kCoilTipWidth : kTipWidth)) * e * e * (3.0f - 2.0f * e));
+    const float tip = cutEnd ? kCutEndWidth : coil ? kCoilTipWidth : kTipWidth;
+    float closing = 1.0f;
+    if (cutEnd) {
+        if (point == pointCount - 1) closing = 0.6f;
+    } else {
+        const float c = std::clamp((t - 0.72f) / 0.28f, 0.0f, 1.0f);
+        closing = std::max(std::sqrt(1.0f - c * c), 0.12f);
+    }
+    return ReachOf(frame) * closing * (1.0f - (1.0f - tip) * e * e * (3.0f - 2.0f * e));
 }
 
 float CustomLineRenderer::ReachOf(int frame) {
     // A straight or wavy lock: its radius and swing as the shader draws them, and room for the
-    // soft edge. Coils and frizz use the whole width.
-    if (frame < 0 || frame >= kFirstCoilFrame) return 1.0f;
+    // soft edge. Coils and frizz use the whole width. (The strand shader works the same share
+    // out for itself: change both together.)
+    if (frame < 0 || frame >= kFirstCoilFrame) return kFullReach;
     const float amount = float(frame) / 63.0f;
     const float radius = 0.86f - 0.42f * amount;
     const float k = std::clamp(amount / 0.35f, 0.0f, 1.0f);
-    const float swing = (1.0f - radius - 0.05f) * k * k * (3.0f - 2.0f * k);
-    return std::min(1.0f, radius + swing + 0.08f);
+    const float swing =
+        frame < kFirstWaveFrame ? 0.0f : (1.0f - radius - 0.05f) * k * k * (3.0f - 2.0f * k);
+    return std::min(kFullReach, radius + swing + 0.08f);
 }
 
 int CustomLineRenderer::ShownFrame(int frame, float wetLook) {
@@ -156,8 +166,9 @@ void CustomLineRenderer::updateCurls() {
         // Towards the tip the ribbon narrows, and its texture coordinates with it, so they stay
         // an even ramp across the ribbon (a narrowed quad with full-cell coordinates would bend
         // every line the shader draws along the strand at its diagonal).
-        const float taper = TaperAt(i, vertexCount, shown);
-        const float half = 0.5f * kCellWidth * taper, middle = left + 0.5f * kCellWidth;
+        const float taper = TaperAt(i, vertexCount, shown, cutEnd);
+        const float half = 0.5f * kCellWidth * taper;
+        const float middle = left + 0.5f * kCellWidth + (cutEnd ? kCutEndU : 0.0f);
         // The cell's right side on the minus side, its left side on the plus side (the other
         // way round when flipped).
         out[2 * i] = Vector2(flipped ? middle - half : middle + half, v);
@@ -168,6 +179,7 @@ void CustomLineRenderer::updateCurls() {
 }
 
 void CustomLineRenderer::SetShavedFrame(int frame) {
+    cutEnd = false;  // stubble has no cut end, and hair grows back from it with natural tips
     bool moved = false;
     for (int i = 0; i < vertexCount; ++i)
         SetAcross(i, Vector2(-1.0f, 1.0f), moved);

@@ -57,15 +57,27 @@ public:
     void SetShavedFrame(int frame);
 
     // How wide a lock is drawn at point `point` of `pointCount`, as a share of `width`: whole
-    // over the first half, narrowing to kTipWidth at the tip (kCoilTipWidth for the tight curl
-    // frames, kFirstCoilFrame..63, which the shader draws as coils that keep their size).
+    // over the first half, narrowing to kTipWidth near the tip (kCoilTipWidth for the tight
+    // curl frames, kFirstCoilFrame..63, which the shader draws as coils that keep their size),
+    // and over its last stretch closing to a soft point. The ribbon is the lock's outline: the
+    // shader draws each rung's share of it and only softens the edges. A cut end keeps most of
+    // the width (kCutEndWidth) and only bevels its corners on the last rung: blunt, not pointed.
     static constexpr float kTipWidth = 0.3f;
     static constexpr float kCoilTipWidth = 0.75f;
+    static constexpr float kCutEndWidth = 0.85f;
     static constexpr int kFirstCoilFrame = 35;
+    // Below this curl frame a lock hangs straight (its wave would swing by less than a pixel).
+    static constexpr int kFirstWaveFrame = 8;
     // Also narrowed to the share of the width the frame's lock draws in (ReachOf): a software
     // rasteriser pays for every pixel a ribbon covers, drawn or not.
-    static float TaperAt(int point, int pointCount, int frame);
+    static float TaperAt(int point, int pointCount, int frame, bool cutEnd = false);
     static float ReachOf(int frame);
+    // Locks that use the whole width stop just inside the cell, so every vertex's u names its
+    // own cell (on an edge it would name the neighbour's as well).
+    static constexpr float kFullReach = 0.99f;
+    // A cut strand's u lies this far to the right of its cell (past the layout's width), which
+    // tells the shader to draw a cut end. Stubble and the razored texel never carry it.
+    static constexpr float kCutEndU = 2.0f;
 
     // Wet hair is heavy: its locks cling together into slimmer clumps and their curls and frizz
     // hang looser, coming back as the hair dries. wetLook is how much of that the ribbon shows,
@@ -101,6 +113,9 @@ public:
     int vertexCount = 0;       // n, numberOfPointsPerHair when made
     bool isInvisible = false;  // shaved off completely: samples the transparent texel
     float wetLook = 0.0f;      // 0 dry .. 1 soaked (see kWetSlimming)
+    // The scissors cut this strand's end (cleared when the grow tonic brings a natural tip back,
+    // by shaving and by a stored haircut); it draws blunt. Not stored in haircut files.
+    bool cutEnd = false;
     // Per point, where vertices 2k and 2k+1 sit across the ribbon, in half-widths from the point:
     // (-1, +1) is the whole width; a lock's tip narrows it.
     std::vector<engine::Vector2> m_Across;

@@ -17,6 +17,8 @@ int HairLooks::Of(const std::vector<engine::Ref<Hair>>& strands) {
             looks |= kFrizz;
         else if (line.index >= CustomLineRenderer::kFirstCoilFrame)
             looks |= kCoils;
+        else if (line.index >= CustomLineRenderer::kFirstWaveFrame)
+            looks |= kWaves;
     }
     return looks;
 }

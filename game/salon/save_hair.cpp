@@ -101,8 +101,12 @@ int SaveHair::ApplyHaircut(CharacterHolder& characterHolder, std::span<const std
         hair->frizzFactor = record.frizzFactor;
         hair->length = record.length;
         hair->isShaved = record.isShaved;
-        // Applied strands alternate their texture side, starting flipped.
-        if (hair->customLineRenderer) hair->customLineRenderer->flipped = (c % 2 == 0);
+        // Applied strands alternate their texture side, starting flipped, and show natural
+        // ends: the files do not keep which ends were cut.
+        if (hair->customLineRenderer) {
+            hair->customLineRenderer->flipped = (c % 2 == 0);
+            hair->customLineRenderer->cutEnd = false;
+        }
         hair->ensureMinimumLength();
         hair->limitLength();
         hair->curlFactor = std::min(hair->curlFactor, kMaxStoredFactor);

@@ -98,6 +98,7 @@ bool ToolCut::Cut(const Vector3& mousePosition, const Vector3& previousMousePosi
         hair.tipColor = colorAt(d);
     }
 
+    line->cutEnd = true;  // what is left ends blunt
     hair.UpdateColors();
     hair.limitLength();
     hair.UpdatePositions();

@@ -40,6 +40,9 @@ void ToolGrow::Grow(const Vector3& mousePosition, Hair& hair, float dt) {
     if (grabbed < 0) return;
 
     line->isInvisible = false;
+    // Growing hair comes with a natural tip again, also after a cut.
+    const bool wasCut = line->cutEnd;
+    line->cutEnd = false;
     if (hair.isShaved) {
         // Back from stubble (or from nothing) in one touch; hair that has regrown many times
         // comes back a little shorter.
@@ -64,6 +67,7 @@ void ToolGrow::Grow(const Vector3& mousePosition, Hair& hair, float dt) {
     } else {
         hair.BounceHair();
     }
+    if (wasCut) hair.updateCurlFactor();
 }
 
 }  // namespace game

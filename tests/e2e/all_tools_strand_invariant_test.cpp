@@ -55,7 +55,9 @@ std::string Fault(game::Hair& h) {
     for (int v = 0; v < 2 * line.vertexCount; ++v) {
         const std::size_t at = std::size_t(line.indexOffset + v);
         if (!Finite(vertices[at])) out << "vertex " << v << " not finite; ";
-        const Vector2 t = uv[at];
+        // A cut strand names its cell one step past the layout (how its blunt end is drawn).
+        const Vector2 t =
+            uv[at] - Vector2(line.cutEnd ? game::CustomLineRenderer::kCutEndU : 0.0f, 0.0f);
         if (!Finite(t) || t.x < 0.0f || t.x > 1.0f || t.y < 0.0f || t.y > 1.0f)
             out << "uv " << v << " (" << t.x << ", " << t.y << ") outside the atlas; ";
     }

@@ -213,10 +213,11 @@ TEST_F(CustomLineRendererTest, ALockNarrowsTowardsItsTipAndItsTextureWithIt) {
             };
             // A straight lock's ribbon keeps only the room it draws in; frizz the whole width.
             if (frame == 6) {
-                EXPECT_GT(rung(0), 1.8f * line->width);
+                EXPECT_GT(rung(0), 1.75f * line->width);
                 EXPECT_LT(rung(0), 1.95f * line->width);
             } else {
-                EXPECT_NEAR(rung(0), 2.0f * line->width, 1e-5f);
+                EXPECT_NEAR(rung(0), 2.0f * game::CustomLineRenderer::kFullReach * line->width,
+                            1e-5f);
             }
             EXPECT_NEAR(rung(n / 2 - 1), rung(0), 1e-5f);
             EXPECT_LT(rung(n - 1), 0.5f * rung(n / 2));

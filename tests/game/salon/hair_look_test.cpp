@@ -25,9 +25,10 @@ constexpr Color32 kHair{150, 90, 60, 255};
 const Color32 kBackground{20, 20, 30, 255};
 
 struct StrandSpec {
-    float x;      // root at (x, 0.6)
-    float angle;  // degrees from hanging straight down, counter-clockwise
-    float width;  // ribbon half-width
+    float x;           // root at (x, 0.6)
+    float angle;       // degrees from hanging straight down, counter-clockwise
+    float width;       // ribbon half-width
+    bool cut = false;  // its end was cut by the scissors
 };
 
 class HairLookTest : public tress_test::GlFixture {
@@ -58,6 +59,7 @@ protected:
             auto* h = go->AddComponent<game::Hair>();
             h->InstallInTarget(go, 1.2f, spec.width, kHair, kHair, kHair, kHair, kHair, 0, false,
                                false);
+            h->customLineRenderer->cutEnd = spec.cut;
             hairs.push_back(h);
         }
         engine::SkinnedMeshRenderer* skinned = head->AddComponent<game::MeshMerger>()->create();
@@ -93,6 +95,13 @@ protected:
         return pixels[std::size_t(y * kWidth + x)];
     }
     static int Brightness(Color32 c) { return c.r + c.g + c.b; }
+    // How many of 41 points across strand h, at share `along` of it, show hair.
+    int WidthAt(const game::Hair* h, float along) const {
+        int covered = 0;
+        for (int i = -20; i <= 20; ++i)
+            covered += IsHair(At(ScreenAt(h, along, float(i) / 20.0f))) ? 1 : 0;
+        return covered;
+    }
     bool IsHair(Color32 c) const { return !tress_test::Near(c, kBackground, 12); }
 
     std::vector<game::Hair*> hairs;
@@ -156,19 +165,23 @@ TEST_F(HairLookTest, FibreLinesKeepTheirSpacingOnScreenAtAnyWidth) {
 }
 
 // A lock closes to a soft point: near its tip it is much narrower than along its middle, and
-// it ends before the ribbon does.
-TEST_F(HairLookTest, ALockTapersToItsTip) {
-    Draw({{0.0f, 0.0f, 0.15f}});
-    auto widthAt = [&](float along) {
-        int covered = 0;
-        for (int i = -20; i <= 20; ++i)
-            covered += IsHair(At(ScreenAt(hairs[0], along, float(i) / 20.0f))) ? 1 : 0;
-        return covered;
-    };
-    const int middle = widthAt(0.4f);
+// it ends before the ribbon does. A lock whose end was cut stays wide up to its end (blunt, not
+// pointed) but still fades out before the ribbon's last rung (soft, never the mesh's square
+// edge), and its corners round off.
+TEST_F(HairLookTest, ALockTapersToItsTipAndACutEndIsBluntButSoft) {
+    Draw({{-0.5f, 0.0f, 0.15f}, {0.5f, 0.0f, 0.15f, true}});
+    const game::Hair* natural = hairs[0];
+    const game::Hair* cut = hairs[1];
+    const int middle = WidthAt(natural, 0.4f);
     EXPECT_GT(middle, 25);
-    EXPECT_LT(widthAt(0.96f), middle / 3);
-    EXPECT_EQ(widthAt(1.0f), 0);
+    EXPECT_LT(WidthAt(natural, 0.96f), middle / 3);
+    EXPECT_EQ(WidthAt(natural, 1.0f), 0);
+
+    EXPECT_NEAR(WidthAt(cut, 0.4f), middle, 2);
+    EXPECT_GT(WidthAt(cut, 0.96f), middle * 2 / 3) << "a cut end is blunt";
+    // The last pixel or so before the ribbon's end (0.985 is a pixel and a half short of it
+    // here) is mostly faded out: a square end would still show most of its width there.
+    EXPECT_LT(WidthAt(cut, 0.985f), middle / 2) << "a cut end is soft";
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST(MeshMergerTest, RibbonsFollowEachOtherWithRaisedIndicesAndOneBoneEach) {
         EXPECT_EQ(bind, engine::Matrix4x4(1.0f));
     // The straight first ribbon keeps only the width its lock draws in.
     EXPECT_NEAR(merged->bounds.min().x, -0.05f * game::CustomLineRenderer::ReachOf(0), 1e-5f);
-    EXPECT_NEAR(merged->bounds.max().x, 2.05f, 1e-5f);
+    EXPECT_NEAR(merged->bounds.max().x, 2.0f + 0.05f * game::CustomLineRenderer::kFullReach, 1e-5f);
 
     // Strand j writes into its own slice once it uses the merged mesh.
     lines[1]->UseSharedMesh(merged, 36);

@@ -150,6 +150,29 @@ TEST_F(ToolCutTest, ACutHalfwayDropsWhatHangsBelowTheCutAndKeepsWhatIsAboveIt) {
     EXPECT_EQ(h->accessories[0].Get(), nearRoot);
 }
 
+// What is left after a cut ends blunt: its ribbon names the cut cells (past the layout's width,
+// which is how the shader knows) and keeps most of its width up to the end.
+TEST_F(ToolCutTest, WhatIsLeftOfACutStrandEndsBlunt) {
+    Make(1);
+    Hair* h = strand(0);
+    game::CustomLineRenderer& line = *h->customLineRenderer;
+    auto rung = [&](int k) {
+        return glm::distance(line.vertices()[std::size_t(line.indexOffset + 2 * k)],
+                             line.vertices()[std::size_t(line.indexOffset + 2 * k + 1)]);
+    };
+    const int n = line.vertexCount;
+    EXPECT_LT(rung(n - 2), 0.5f * rung(2)) << "a natural tip narrows";
+    Vector3 at = PointAt(h, 12);
+    at.z = 0.0f;
+    ASSERT_TRUE(cut.Cut(at, at, *h, true));
+    EXPECT_TRUE(line.cutEnd);
+    const float u = line.uv()[std::size_t(line.indexOffset)].x;
+    EXPECT_GT(u, game::CustomLineRenderer::kCutEndU);
+    EXPECT_LT(u, game::CustomLineRenderer::kCutEndU + 1.0f);
+    EXPECT_GT(rung(n - 2), 0.75f * rung(2)) << "blunt";
+    EXPECT_LT(rung(n - 1), rung(n - 2)) << "its corners bevelled";
+}
+
 TEST_F(ToolCutTest, CurlNeverExceedsTheNewLength) {
     Make(1);
     struct Case {

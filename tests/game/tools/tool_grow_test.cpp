@@ -42,6 +42,18 @@ TEST_F(ToolGrowTest, GrowsUpToTheMaximumAndNoFurtherThenOnlyBounces) {
     EXPECT_EQ(holder->hairUpdates, game::CharacterHolder::kSettleFrames);
 }
 
+TEST_F(ToolGrowTest, AGrowingCutStrandGetsItsNaturalTipBack) {
+    Hair& h = hair();
+    HangStraight(h, 1.0f, 0.25f);
+    game::CustomLineRenderer& line = *h.customLineRenderer;
+    line.cutEnd = true;
+    h.updateCurlFactor();
+    ASSERT_GT(line.uv()[std::size_t(line.indexOffset)].x, 1.0f);
+    grow.Grow(Finger(h, h.p[1]), h, 0.1f);
+    EXPECT_FALSE(line.cutEnd);
+    EXPECT_LT(line.uv()[std::size_t(line.indexOffset)].x, 1.0f) << "back in the layout";
+}
+
 TEST_F(ToolGrowTest, StubbleAndRemovedStrandsComeBackOnTheFirstTouch) {
     game::ToolShave shaver;
     shaver.Initialize();
