@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "content/scenes/first_frame_prefetch.h"
 #include "content/scenes/first_scene.h"
 #include "content/scenes/loader_scene.h"
 #include "content/scenes/salon_scene.h"
@@ -30,6 +31,10 @@ bool SetUpGame(const Options& options, const engine::DisplayOptions& display) {
     } else {
         engine::InstallEngineSystems({.nullBackends = false});
     }
+    // Made on a worker while the display opens.
+    content::PrefetchFirstFrame(!options.scene.empty()       ? options.scene
+                                : !options.character.empty() ? content::kSalonSceneName
+                                                             : content::kFirstSceneName);
     if (!engine::Display::Open(display))
         engine::Log::Warning("[app] no window and no GL context: running without drawing");
 
