@@ -31,13 +31,8 @@ bool SetUpGame(const Options& options, const engine::DisplayOptions& display) {
     } else {
         engine::InstallEngineSystems({.nullBackends = false});
     }
-    // Made on a worker while the display opens.
-    content::PrefetchFirstFrame(!options.scene.empty()       ? options.scene
-                                : !options.character.empty() ? content::kSalonSceneName
-                                                             : content::kFirstSceneName);
-    if (!engine::Display::Open(display))
-        engine::Log::Warning("[app] no window and no GL context: running without drawing");
-
+    // Everything is registered before the display opens: nothing here draws, and the first
+    // scene's slow loads can then be made on a worker while the GL driver loads.
     game::ToolOperationTable::Install();
     content::RegisterSounds();
     content::RegisterSalonScene();
@@ -71,6 +66,9 @@ bool SetUpGame(const Options& options, const engine::DisplayOptions& display) {
         }
         firstScene = options.scene;
     }
+    content::PrefetchFirstFrame(firstScene);
+    if (!engine::Display::Open(display))
+        engine::Log::Warning("[app] no window and no GL context: running without drawing");
     engine::SceneManager::LoadScene(firstScene);
     return true;
 }

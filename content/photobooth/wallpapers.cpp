@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <string>
 
 #include "content/art/palette.h"
@@ -166,7 +167,9 @@ std::shared_ptr<engine::Texture2D> ReadBaked(int number) {
     const std::string file = folder + "/" + WallpaperFile(number);
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) {
-        static std::string toldOf;  // once for each data folder
+        static std::mutex toldMutex;  // the first wallpaper is read on a worker
+        static std::string toldOf;    // once for each data folder
+        std::lock_guard lock(toldMutex);
         if (toldOf != folder)
             engine::Log::Info("[photobooth] no " + WallpaperFile(number) + " under " + folder +
                               ": wallpapers without a file are painted at their first use");

@@ -6,8 +6,8 @@
 
 namespace content {
 
-// Starts the prefetches of scene `sceneName`'s first frame; nothing for a scene that loads
-// nothing slow, or an unknown name.
+// Starts the prefetches of scene `sceneName`'s first frame, once the scenes are registered;
+// nothing for a scene that loads nothing slow, or an unknown name.
 void PrefetchFirstFrame(std::string_view sceneName);
 
 }  // namespace content

@@ -89,6 +89,13 @@ void Resources::PrefetchErased(std::type_index type, std::string_view path) {
     e.prefetch = PrefetchQueue::Start(e.maker);
 }
 
+int Resources::PrefetchesWaiting() {
+    int waiting = 0;
+    for (const auto& [key, e] : Entries())
+        if (e.prefetch) ++waiting;
+    return waiting;
+}
+
 void Resources::RegisterErased(std::type_index type, std::string path, std::shared_ptr<void> asset,
                                std::function<std::shared_ptr<void>()> maker,
                                WhenUnused whenUnused) {

@@ -64,6 +64,8 @@ public:
     static void Prefetch(std::string_view path) {
         PrefetchErased(std::type_index(typeid(T)), path);
     }
+    // Prefetched assets no Load has taken yet.
+    static int PrefetchesWaiting();
 
     // Folders searched for data files, in the order added; Load<TextAsset>("HairCuts/pako1")
     // tries the path as it is and with .txt, .bytes and .json. Adding a folder already searched
