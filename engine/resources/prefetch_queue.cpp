@@ -30,6 +30,7 @@ Queue& TheQueue() {
     return *queue;
 }
 
+#ifndef __EMSCRIPTEN__
 void Work() {
     Queue& q = TheQueue();
     std::unique_lock lock(q.mutex);
@@ -46,6 +47,7 @@ void Work() {
     }
     q.working = false;
 }
+#endif
 
 }  // namespace
 
