@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "content/scenes/first_frame_prefetch.h"
 #include "content/scenes/first_scene.h"
 #include "content/scenes/loader_scene.h"
 #include "content/scenes/salon_scene.h"
@@ -32,9 +33,8 @@ bool SetUpGame(const Options& options, const engine::DisplayOptions& display) {
         engine::InstallEngineSystems({.nullBackends = false});
     }
     if (options.scenePixels >= 0) engine::SceneResolution::SetPixelBudget(options.scenePixels);
-    if (!engine::Display::Open(display))
-        engine::Log::Warning("[app] no window and no GL context: running without drawing");
-
+    // Everything is registered before the display opens: nothing here draws, and the first
+    // scene's slow loads can then be made on a worker while the GL driver loads.
     game::ToolOperationTable::Install();
     content::RegisterSounds();
     content::RegisterSalonScene();
@@ -68,6 +68,9 @@ bool SetUpGame(const Options& options, const engine::DisplayOptions& display) {
         }
         firstScene = options.scene;
     }
+    content::PrefetchFirstFrame(firstScene);
+    if (!engine::Display::Open(display))
+        engine::Log::Warning("[app] no window and no GL context: running without drawing");
     engine::SceneManager::LoadScene(firstScene);
     return true;
 }

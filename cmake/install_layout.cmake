@@ -2,7 +2,7 @@
 # the tests find their data the way the installed game does (beside the executable):
 #   bin/tress
 #   share/tress/                    data files (haircuts, localisation), fonts/ with licences,
-#                                   Sounds/ (made by the build)
+#                                   Sounds/ and PhotoBooth/Textures/ (made by the build)
 #   share/applications/tress.desktop   Exec names the installed game by its full path
 #   share/icons/hicolor/<N>x<N>/apps/tress.png
 #   share/man/man6/tress.6.gz           written from tress --help by help2man
@@ -55,9 +55,20 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E touch "${CMAKE_BINARY_DIR}/share-sounds.stamp"
   DEPENDS make_sounds "${CMAKE_BINARY_DIR}/share-tress.stamp"
   COMMENT "Making the sounds")
+# And the booth's wallpapers: painting one is a good part of the salon's first frame.
+add_executable(make_wallpapers tools/make_wallpapers.cpp)
+target_link_libraries(make_wallpapers PRIVATE content)
+tress_warnings(make_wallpapers)
+add_custom_command(
+  OUTPUT "${CMAKE_BINARY_DIR}/share-wallpapers.stamp"
+  COMMAND make_wallpapers "${TRESS_STAGE}/tress"
+  COMMAND ${CMAKE_COMMAND} -E touch "${CMAKE_BINARY_DIR}/share-wallpapers.stamp"
+  DEPENDS make_wallpapers "${CMAKE_BINARY_DIR}/share-tress.stamp"
+  COMMENT "Painting the wallpapers")
 add_custom_target(tress_share ALL DEPENDS "${CMAKE_BINARY_DIR}/share-tress.stamp"
                                           "${CMAKE_BINARY_DIR}/share-icons.stamp"
-                                          "${CMAKE_BINARY_DIR}/share-sounds.stamp")
+                                          "${CMAKE_BINARY_DIR}/share-sounds.stamp"
+                                          "${CMAKE_BINARY_DIR}/share-wallpapers.stamp")
 add_dependencies(tress tress_share)
 
 # The manual page is the --help text, with the files and environment of app/tress.h2m.

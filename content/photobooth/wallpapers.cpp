@@ -1,12 +1,17 @@
 #include "content/photobooth/wallpapers.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <mutex>
 #include <string>
 
 #include "content/art/palette.h"
 #include "content/photobooth/picture_painter.h"
+#include "engine/core/log.h"
+#include "engine/platform/installed_data.h"
 #include "engine/render/texture2d.h"
+#include "engine/resources/picture_reader.h"
 #include "engine/resources/resources.h"
 
 namespace content {
@@ -150,19 +155,70 @@ void Bubbles(PicturePainter& p) {
     }
 }
 
+using Painter = void (*)(PicturePainter&);
+constexpr Painter kPainters[kWallpaperCount] = {Stars, Stripes, Beach, Space, Flowers, Bubbles};
+
+// The picture the build painted into the data folder, read like any picture from outside: a
+// missing file (a tree that was never staged, the browser's package) is told once, a damaged
+// or odd-sized one each time, and the caller paints instead.
+std::shared_ptr<engine::Texture2D> ReadBaked(int number) {
+    const std::string& folder = engine::InstalledData::Folder();
+    if (folder.empty()) return nullptr;
+    const std::string file = folder + "/" + WallpaperFile(number);
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        static std::mutex toldMutex;  // the first wallpaper is read on a worker
+        static std::string toldOf;    // once for each data folder
+        std::lock_guard lock(toldMutex);
+        if (toldOf != folder)
+            engine::Log::Info("[photobooth] no " + WallpaperFile(number) + " under " + folder +
+                              ": wallpapers without a file are painted at their first use");
+        toldOf = folder;
+        return nullptr;
+    }
+    engine::PictureResult read = engine::PictureReader::ReadFile(file);
+    if (read.ok() && (read.picture.width != W || read.picture.height != H))
+        read.error = std::to_string(read.picture.width) + "x" +
+                     std::to_string(read.picture.height) + " pixels, not " + std::to_string(W) +
+                     "x" + std::to_string(H);
+    if (!read.ok()) {
+        engine::Log::Warning("[photobooth] " + file + " is not used (" + read.error +
+                             "): the wallpaper is painted instead");
+        return nullptr;
+    }
+    auto texture = std::make_shared<engine::Texture2D>(W, H);
+    texture->name = WallpaperPath(number);
+    texture->SetPixels32(read.picture.pixels);
+    texture->Apply();
+    return texture;
+}
+
 }  // namespace
 
+std::string WallpaperPath(int number) {
+    return "PhotoBooth/Textures/PhotoBoothBg" + std::to_string(number);
+}
+
+std::string WallpaperFile(int number) {
+    return WallpaperPath(number) + ".png";
+}
+
+std::shared_ptr<engine::Texture2D> PaintWallpaper(int number) {
+    if (number < 1 || number > kWallpaperCount) return nullptr;
+    PicturePainter painter(W, H);
+    kPainters[number - 1](painter);
+    return painter.Finish(WallpaperPath(number).c_str());
+}
+
+std::shared_ptr<engine::Texture2D> LoadWallpaper(int number) {
+    if (auto baked = ReadBaked(number)) return baked;
+    return PaintWallpaper(number);
+}
+
 void RegisterWallpapers() {
-    using Painter = void (*)(PicturePainter&);
-    static constexpr Painter kPainters[] = {Stars, Stripes, Beach, Space, Flowers, Bubbles};
-    for (int i = 0; i < 6; ++i) {
-        const std::string path = "PhotoBooth/Textures/PhotoBoothBg" + std::to_string(i + 1);
-        engine::Resources::RegisterMaker<engine::Texture2D>(path, [i, path] {
-            PicturePainter painter(W, H);
-            kPainters[i](painter);
-            return painter.Finish(path.c_str());
-        });
-    }
+    for (int number = 1; number <= kWallpaperCount; ++number)
+        engine::Resources::RegisterMaker<engine::Texture2D>(
+            WallpaperPath(number), [number] { return LoadWallpaper(number); });
 }
 
 }  // namespace content

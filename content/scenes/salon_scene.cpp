@@ -8,6 +8,7 @@
 #include "content/characters/register_characters.h"
 #include "content/characters/voices.h"
 #include "content/hair/hair_material.h"
+#include "content/photobooth/wallpapers.h"
 #include "content/scenes/salon_room.h"
 #include "content/scenes/salon_way_home.h"
 #include "content/scenes/scissors_objects.h"
@@ -58,32 +59,34 @@ GameObject* Area(const char* name, Transform* parent, Vector3 at, Vector3 size, 
     return g;
 }
 
-// The tool sounds, with one looping source per continuous tool.
+// One looping source per continuous tool.
+struct ToolLoop {
+    const char* name;
+    const char* clip;
+    engine::Ref<engine::AudioSource> game::ToolSounds::*slot;
+};
+constexpr ToolLoop kToolLoops[] = {
+    {"razor", sounds::kShaverMotor, &game::ToolSounds::razor},
+    {"blowDry", sounds::kBlowDryer, &game::ToolSounds::blowDry},
+    {"shower", sounds::kRunningWater, &game::ToolSounds::shower},
+    {"grow", sounds::kGrowTonic, &game::ToolSounds::grow},
+    {"spray", sounds::kSpray, &game::ToolSounds::spray},
+    {"curl", sounds::kCurlerSteam, &game::ToolSounds::curl},
+    {"straighten", sounds::kStraightener, &game::ToolSounds::straighten},
+    {"frizz", sounds::kFrizzTool, &game::ToolSounds::frizz},
+    {"shampoo", sounds::kShampooLoop, &game::ToolSounds::shampoo},
+    {"showerHitsHead", sounds::kWaterOnHead, &game::ToolSounds::showerHitsHead},
+};
+
+// The tool sounds.
 void BuildSounds() {
     GameObject* sounds = Node("Sounds");
     auto* tools = sounds->AddComponent<game::ToolSounds>();
-    struct Loop {
-        const char* name;
-        const char* clip;
-        engine::Ref<engine::AudioSource>* slot;
-    };
-    const Loop loops[] = {
-        {"razor", sounds::kShaverMotor, &tools->razor},
-        {"blowDry", sounds::kBlowDryer, &tools->blowDry},
-        {"shower", sounds::kRunningWater, &tools->shower},
-        {"grow", sounds::kGrowTonic, &tools->grow},
-        {"spray", sounds::kSpray, &tools->spray},
-        {"curl", sounds::kCurlerSteam, &tools->curl},
-        {"straighten", sounds::kStraightener, &tools->straighten},
-        {"frizz", sounds::kFrizzTool, &tools->frizz},
-        {"shampoo", sounds::kShampooLoop, &tools->shampoo},
-        {"showerHitsHead", sounds::kWaterOnHead, &tools->showerHitsHead},
-    };
-    for (const Loop& loop : loops) {
+    for (const ToolLoop& loop : kToolLoops) {
         auto* source = Node(loop.name, sounds->transform())->AddComponent<engine::AudioSource>();
         source->SetClip(engine::Resources::Load<engine::AudioClip>(loop.clip));
         source->SetLoop(true);
-        *loop.slot = source;
+        tools->*loop.slot = source;
     }
 }
 
@@ -145,7 +148,17 @@ void RegisterSalonScene() {
     RegisterCharacterVoices();
     HairMaterial::Register();
     RegisterWashEffects();
+    RegisterSalonWayHome();
+    RegisterWallpapers();
     engine::SceneManager::Register(kSalonSceneName, [] { BuildSalonScene(); });
+}
+
+void PrefetchSalonScene() {
+    // The booth opens on its first wallpaper; decoding it is the longest load of the frame.
+    engine::Resources::Prefetch<engine::Texture2D>(WallpaperPath(1));
+    engine::Resources::Prefetch<engine::Texture2D>(kHomeIconPath);
+    for (const ToolLoop& loop : kToolLoops)
+        engine::Resources::Prefetch<engine::AudioClip>(loop.clip);
 }
 
 }  // namespace content

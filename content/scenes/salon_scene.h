@@ -11,5 +11,8 @@ inline constexpr const char* kSalonSceneName = "Salon";
 void RegisterSalonScene();
 // Builds the scene's objects into the current world (the registered builder calls it).
 void BuildSalonScene();
+// Starts making, on a worker, what the first frame of the salon loads that takes a while (after
+// RegisterSalonScene).
+void PrefetchSalonScene();
 
 }  // namespace content

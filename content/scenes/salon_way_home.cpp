@@ -14,6 +14,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture2d.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "game/common/button_scale_fx.h"
 #include "game/common/radio.h"
@@ -34,21 +35,23 @@ constexpr float kHomeButtonPixels = 104.0f;  // about 13 % of an 800-pixel scree
 constexpr float kHomeButtonMargin = 20.0f;
 
 // A white house on a round blue button with a darker rim and a soft glint.
+std::shared_ptr<engine::Texture2D> PaintHomeIcon() {
+    IconPainter p(128);
+    p.Circle({0.5f, 0.47f}, 0.47f, pal::Darken(pal::kAccentBlue, 0.3f));
+    p.Circle({0.5f, 0.5f}, 0.44f, pal::kAccentBlue);
+    p.Circle({0.5f, 0.5f}, 0.40f, pal::Lighten(pal::kAccentBlue, 0.12f));
+    p.RoundedRect({0.5f, 0.41f}, {0.38f, 0.28f}, 0.05f, pal::kWhite);
+    const Vector2 roof[] = {{0.24f, 0.53f}, {0.76f, 0.53f}, {0.5f, 0.76f}};
+    p.Polygon(roof, pal::kWhite);
+    p.RoundedRect({0.5f, 0.375f}, {0.11f, 0.2f}, 0.05f, pal::kAccentBlue);
+    p.RoundedRect({0.36f, 0.7f}, {0.12f, 0.05f}, 0.025f,
+                  pal::WithAlpha(pal::kWhite, 110));  // glint on the rim
+    return p.Finish("HomeButton");
+}
+
 std::shared_ptr<engine::Texture2D> HomeIcon() {
-    static const std::shared_ptr<engine::Texture2D> icon = [] {
-        IconPainter p(128);
-        p.Circle({0.5f, 0.47f}, 0.47f, pal::Darken(pal::kAccentBlue, 0.3f));
-        p.Circle({0.5f, 0.5f}, 0.44f, pal::kAccentBlue);
-        p.Circle({0.5f, 0.5f}, 0.40f, pal::Lighten(pal::kAccentBlue, 0.12f));
-        p.RoundedRect({0.5f, 0.41f}, {0.38f, 0.28f}, 0.05f, pal::kWhite);
-        const Vector2 roof[] = {{0.24f, 0.53f}, {0.76f, 0.53f}, {0.5f, 0.76f}};
-        p.Polygon(roof, pal::kWhite);
-        p.RoundedRect({0.5f, 0.375f}, {0.11f, 0.2f}, 0.05f, pal::kAccentBlue);
-        p.RoundedRect({0.36f, 0.7f}, {0.12f, 0.05f}, 0.025f,
-                      pal::WithAlpha(pal::kWhite, 110));  // glint on the rim
-        return p.Finish("HomeButton");
-    }();
-    return icon;
+    if (auto icon = engine::Resources::Load<engine::Texture2D>(kHomeIconPath)) return icon;
+    return PaintHomeIcon();  // a world that never registered the salon
 }
 
 // Forty seconds of music take a while to make (about half a second); made once, the song stays
@@ -94,6 +97,12 @@ GameObject* Draw(const char* name, engine::Transform* parent, ShapeBuilder& shap
 }
 
 }  // namespace
+
+void RegisterSalonWayHome() {
+    // Painted once and kept: every visit to the salon shows the same button.
+    engine::Resources::RegisterMaker<engine::Texture2D>(kHomeIconPath, PaintHomeIcon,
+                                                        engine::Resources::WhenUnused::Keep);
+}
 
 void AddSalonWayHome() {
     GameObject* canvasObject = GameObject::Create("SalonCanvas");

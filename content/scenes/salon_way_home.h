@@ -11,7 +11,10 @@ class Transform;
 namespace content {
 
 inline constexpr const char* kSongClip = "Sounds/radio_song";
+inline constexpr const char* kHomeIconPath = "SalonCanvas/HomeIcon";  // a Texture2D
 
+// The home button's picture, kHomeIconPath (again after Resources::Clear).
+void RegisterSalonWayHome();
 // "SalonCanvas/HomeButton" and the "BackKey" object, in the current world.
 void AddSalonWayHome();
 // "CameraHolder/RadioShelf" with its "Radio": rides with the rig, up on the right of the view.

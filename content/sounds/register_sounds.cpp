@@ -1,6 +1,7 @@
 #include "content/sounds/register_sounds.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 
 #include "content/sounds/sound_catalog.h"
@@ -24,11 +25,10 @@ std::shared_ptr<engine::AudioClip> ReadBaked(const SoundRecipe& recipe) {
     const std::string& folder = engine::InstalledData::Folder();
     std::ifstream in(folder + "/" + recipe.path + ".wav", std::ios::binary);
     if (!in) {
-        static bool reported = false;
-        if (!reported && !folder.empty())
+        static std::atomic<bool> reported{false};  // sounds are prefetched on a worker too
+        if (!reported.exchange(true) && !folder.empty())
             engine::Log::Info("[sounds] no " + recipe.path + ".wav under " + folder +
                               ": sounds without a file are made at their first use");
-        reported = true;
         return nullptr;
     }
     in.seekg(0, std::ios::end);

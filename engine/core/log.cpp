@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 
@@ -8,6 +9,8 @@ namespace {
 LogLevel gMinimum = LogLevel::Info;
 bool gEcho = true;
 LogCapture* gCapture = nullptr;
+// Workers log too (a prefetched asset that is damaged): one line at a time, whole.
+std::mutex gWriteMutex;
 
 const char* LevelName(LogLevel level) {
     switch (level) {
@@ -71,6 +74,7 @@ void Log::Write(LogLevel level, std::string_view raw) {
     std::string escaped;
     if (NeedsEscape(raw)) escaped = Escape(raw);
     const std::string_view text = escaped.empty() ? raw : std::string_view(escaped);
+    std::lock_guard lock(gWriteMutex);
     if (gCapture) gCapture->lines_.push_back({level, std::string(text)});
     if (level < gMinimum) return;
     if (gEcho && !(gCapture && gCapture->silence_)) {

@@ -142,10 +142,8 @@ bool Gles3Backend::BuildProgram(Program& p, const char* fragmentSource, const ch
 }
 
 bool Gles3Backend::Init() {
-    if (!BuildProgram(textured_, kFragmentShader) || !BuildProgram(plain_, kPlainFragmentShader) ||
-        !BuildProgram(counting_, kCountingFragmentShader))
-        return false;
-
+    // No program is built here: each is built at the first draw that needs it, so a first frame
+    // that shows only a clear colour costs no shader compile at all.
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);
@@ -155,7 +153,9 @@ bool Gles3Backend::Init() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glDepthFunc(GL_LEQUAL);
-    return glGetError() == GL_NO_ERROR;
+    if (glGetError() == GL_NO_ERROR) return true;
+    Log::Error("[render] the GL context does not take a texture");
+    return false;
 }
 
 Gles3Backend::~Gles3Backend() {
@@ -180,6 +180,18 @@ Gles3Backend::~Gles3Backend() {
     if (textured_.id) glDeleteProgram(textured_.id);
     if (plain_.id) glDeleteProgram(plain_.id);
     if (counting_.id) glDeleteProgram(counting_.id);
+}
+
+const Gles3Backend::Program* Gles3Backend::BuiltInProgram(Program& program,
+                                                          const char* fragmentSource) {
+    if (program.id) return &program;
+    if (program.failed) return nullptr;
+    if (BuildProgram(program, fragmentSource)) return &program;
+    if (program.id) glDeleteProgram(program.id);
+    program = Program();
+    program.failed = true;  // logged once; its draws are left out
+    Log::Error("[render] a built-in shader does not build: what it draws is left out");
+    return nullptr;
 }
 
 const Gles3Backend::Program* Gles3Backend::CustomProgram(const char* fragmentSource,
@@ -364,7 +376,14 @@ void Gles3Backend::DrawMesh(const Mesh& mesh, const Material& material, const Ma
     if (counting) tex = nullptr;
     const char* ownShader = counting ? nullptr : material.ownFragmentShader();
     const Program* own = ownShader ? CustomProgram(ownShader, material.vertexShader) : nullptr;
-    const Program& p = own ? *own : counting ? counting_ : tex ? textured_ : plain_;
+    const Program* builtIn = nullptr;
+    if (!own) {
+        builtIn = counting ? BuiltInProgram(counting_, kCountingFragmentShader)
+                  : tex    ? BuiltInProgram(textured_, kFragmentShader)
+                           : BuiltInProgram(plain_, kPlainFragmentShader);
+        if (!builtIn) return;
+    }
+    const Program& p = own ? *own : *builtIn;
     if (tex || own) BindTexture(tex);
     MeshSlot& s = Upload(mesh);
     glUseProgram(p.id);

@@ -1,7 +1,7 @@
 #pragma once
 // Gles3Backend: draws with OpenGL ES 3.0 (plain ES 3.0, so WebGL2 can follow). Needs a current GL
 // context (the display makes one) for its whole life; Create() returns null, with a log line,
-// when the shaders do not build.
+// when the context cannot hold a texture. Shaders are built at their first draw.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -58,6 +58,7 @@ private:
     struct Program {
         unsigned id = 0;
         int mvp = -1, uvMatrix = -1, color = -1;
+        bool failed = false;  // tried once and did not build
     };
     Gles3Backend() = default;
     bool Init();
@@ -68,6 +69,8 @@ private:
     unsigned TextureFor(const Texture2D& texture);
     unsigned FramebufferFor(RenderTexture& texture);
 
+    // A built-in program, built at its first draw; null when it does not build (logged once).
+    const Program* BuiltInProgram(Program& program, const char* fragmentSource);
     // The program of a material's own fragment shader, built at its first draw; null when it
     // does not build (logged once; such materials draw with the built-in shader).
     const Program* CustomProgram(const char* fragmentSource, const char* vertexSource);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/resources/prefetch_queue.h"
+
 #include "engine/core/global_reset.h"
 #include "engine/core/log.h"
 #include "engine/core/whole_file.h"
@@ -14,6 +16,7 @@ struct Entry {
     std::shared_ptr<void> asset;
     std::function<std::shared_ptr<void>()> maker;
     Resources::WhenUnused whenUnused = Resources::WhenUnused::Drop;
+    std::shared_ptr<PrefetchJob> prefetch;  // being made on the worker, until the first Load
 };
 using Key = std::pair<std::type_index, std::string>;
 // Looking a path up builds no string: Load runs in frames that start a sound.
@@ -64,6 +67,8 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_vi
     auto it = entries.find(std::pair<std::type_index, std::string_view>(type, path));
     if (it != entries.end()) {
         Entry& e = it->second;
+        if (!e.asset && e.prefetch) e.asset = PrefetchQueue::Take(*e.prefetch);
+        e.prefetch.reset();
         if (!e.asset && e.maker) e.asset = e.maker();
         return e.asset;
     }
@@ -73,6 +78,22 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_vi
         return asset;
     }
     return nullptr;
+}
+
+void Resources::PrefetchErased(std::type_index type, std::string_view path) {
+    auto& entries = Entries();
+    auto it = entries.find(std::pair<std::type_index, std::string_view>(type, path));
+    if (it == entries.end()) return;
+    Entry& e = it->second;
+    if (e.asset || e.prefetch || !e.maker) return;
+    e.prefetch = PrefetchQueue::Start(e.maker);
+}
+
+int Resources::PrefetchesWaiting() {
+    int waiting = 0;
+    for (const auto& [key, e] : Entries())
+        if (e.prefetch) ++waiting;
+    return waiting;
 }
 
 void Resources::RegisterErased(std::type_index type, std::string path, std::shared_ptr<void> asset,

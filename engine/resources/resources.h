@@ -54,6 +54,19 @@ public:
     }
     static void RegisterPrefab(std::string path, std::function<GameObject*()> build);
 
+    // Starts making the asset at path on a worker thread, so that its first Load finds it made
+    // (or waits for the rest): for what a scene's first frame loads, made while the display
+    // opens. Prefetches run one after another; a Load of one not yet begun makes it at once on
+    // the calling thread. Only for makers that share nothing with the main thread but the files
+    // they read. Nothing happens for a path without a maker, an asset already made or asked
+    // for, or the browser's build, which has no threads.
+    template <typename T>
+    static void Prefetch(std::string_view path) {
+        PrefetchErased(std::type_index(typeid(T)), path);
+    }
+    // Prefetched assets no Load has taken yet.
+    static int PrefetchesWaiting();
+
     // Folders searched for data files, in the order added; Load<TextAsset>("HairCuts/pako1")
     // tries the path as it is and with .txt, .bytes and .json. Adding a folder already searched
     // (or "") changes nothing, so every registration may ask for the folder it needs.
@@ -68,6 +81,7 @@ public:
 
 private:
     static std::shared_ptr<void> LoadErased(std::type_index type, std::string_view path);
+    static void PrefetchErased(std::type_index type, std::string_view path);
     static void RegisterErased(std::type_index type, std::string path, std::shared_ptr<void> asset,
                                std::function<std::shared_ptr<void>()> maker,
                                WhenUnused whenUnused = WhenUnused::Drop);
