@@ -119,7 +119,8 @@ void BM_SalonOverFloor(benchmark::State& state) {
     engine::Camera* camera = engine::Camera::main();
     {
         FloorFrame floor;
-        constexpr int kDrain = 2, kTimed = 8, kBlocks = 300;
+        constexpr int kDrain = 2, kTimed = 8;
+        const int kBlocks = Blocks(300);
         enum { kSalon, kFloor, kPlainSalon, kVariants };
         std::vector<double> frameMs[kVariants], cpuMs[kVariants];
         for (auto& v : frameMs)

@@ -99,11 +99,17 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+int Blocks(int wanted) {
+    const char* quick = std::getenv("TRESS_BENCH_QUICK");
+    return quick && *quick && *quick != '0' ? std::min(wanted, 6) : wanted;
+}
+
 BlockTimes TimeAlternatingBlocks(engine::HeadlessHarness& harness, int blocks,
                                  const std::function<void(bool second)>& useSecond) {
     constexpr int kDrain = 2, kTimed = 8;
     using Clock = std::chrono::steady_clock;
     BlockTimes times;
+    blocks = Blocks(blocks);
     for (int block = 0; block < blocks; ++block) {
         const bool second = block % 2 == 1;
         useSecond(second);

@@ -44,4 +44,8 @@ struct BlockTimes {
 BlockTimes TimeAlternatingBlocks(engine::HeadlessHarness& harness, int blocks,
                                  const std::function<void(bool second)>& useSecond);
 
+// How many blocks a side-by-side bench runs: `wanted`, or a handful when TRESS_BENCH_QUICK is set
+// (CI runs every bench once to see it still runs, not to read its figures).
+int Blocks(int wanted);
+
 }  // namespace bench

@@ -24,7 +24,7 @@ double Percentile(std::vector<double> v, double p) {
 
 void BM_SalonSceneCapSideBySide(benchmark::State& state) {
     const int width = int(state.range(0)), height = int(state.range(1));
-    const int blocks = int(state.range(2));
+    const int blocks = Blocks(int(state.range(2)));
     engine::HeadlessHarness harness;
     if (!OpenSalon(state, width, height)) return;
     harness.Step(kSettleFrames);

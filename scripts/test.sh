@@ -48,8 +48,8 @@ bash "$ROOT/scripts/package.sh" check "$ROOT"/build/package/tress_*.deb
 
 phase "every benchmark once, at the shortest time (a crashing bench fails the run)"
 # The 3,000-frame salon run sets its own length (about 3 CPU minutes): its code is the 3-second
-# paced salon run's, which does run here.
-"$ROOT/build/bench/tress_bench" --benchmark_min_time=0.001 --benchmark_format=console \
+# paced salon run's, which does run here. The side-by-side benches run a handful of blocks.
+TRESS_BENCH_QUICK=1 "$ROOT/build/bench/tress_bench" --benchmark_min_time=0.001 --benchmark_format=console \
   --benchmark_filter='-BM_SalonFramePaced3000' >/dev/null
 phase "browser build"
 
