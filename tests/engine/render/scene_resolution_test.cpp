@@ -48,6 +48,13 @@ TEST(SceneResolutionTest, SmallScreensKeepTheirSizeAndLargeOnesShrinkToTheirShap
 
 TEST(SceneResolutionTest, TheTargetIsMadeOncePerScreenSizeAndGoesWithinTheBudget) {
     engine::HeadlessHarness harness;
+    // The tests after this one expect the usual screen and no cap, whatever fails here.
+    struct Restore {
+        ~Restore() {
+            engine::Screen::SetSize(1280, 800);
+            SceneResolution::SetPixelBudget(0);
+        }
+    } restore;
     SceneResolution::SetPixelBudget(SceneResolution::kCrispPixelBudget);
     engine::Screen::SetSize(2340, 1080);
     engine::RenderTexture* phone = SceneResolution::Target();
