@@ -13,6 +13,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_backend.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -132,11 +133,12 @@ void ClipToCovers(std::vector<DrawEntry>& list, const std::vector<Cover>& covers
 }
 
 void DrawCachedBackground(Camera& camera, const int viewport[4], std::vector<DrawEntry>& list,
-                          const std::vector<Cover>& covers) {
+                          const std::vector<Cover>& covers, RenderTexture* scene) {
     RenderBackend& b = Graphics::backend();
+    const int width = scene ? scene->width() : Screen::width();
+    const int height = scene ? scene->height() : Screen::height();
     if (!b.cachesPictures() || camera.clearFlags != CameraClearFlags::SolidColor ||
-        viewport[0] != 0 || viewport[1] != 0 || viewport[2] != Screen::width() ||
-        viewport[3] != Screen::height())
+        viewport[0] != 0 || viewport[1] != 0 || viewport[2] != width || viewport[3] != height)
         return;
     float frontFar = -1e30f;  // the farthest point of everything else
     for (const DrawEntry& e : list)
@@ -163,7 +165,7 @@ void DrawCachedBackground(Camera& camera, const int viewport[4], std::vector<Dra
         b.SetViewport(0, 0, viewport[2], viewport[3]);
         b.Clear(true, true, camera.backgroundColor);
         DrawEntries(b, list, true);
-        b.SetTarget(nullptr, Screen::width(), Screen::height());
+        b.SetTarget(scene, Screen::width(), Screen::height());
         b.SetViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     }
     // The copy, too, leaves out what the covers in front of the background hide.

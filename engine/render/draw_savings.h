@@ -12,6 +12,7 @@ namespace engine {
 class Camera;
 class Material;
 class Mesh;
+class RenderTexture;
 class Renderer;
 
 struct DrawEntry {
@@ -54,8 +55,9 @@ void ClipToCovers(std::vector<DrawEntry>& list, const std::vector<Cover>& covers
 
 // The camera's background: the opaque draws marked as such that lie behind everything else it
 // draws. Shown from the cached picture when it is still, drawn into it when it has just come
-// to rest; marks the draws it covers as cached. Only for a camera that clears the whole screen.
+// to rest; marks the draws it covers as cached. Only for a camera that clears the whole of
+// what it draws into: the screen, or `scene` (the smaller scene target of a large screen).
 void DrawCachedBackground(Camera& camera, const int viewport[4], std::vector<DrawEntry>& list,
-                          const std::vector<Cover>& covers);
+                          const std::vector<Cover>& covers, RenderTexture* scene);
 
 }  // namespace engine

@@ -181,7 +181,10 @@ void RenderPipeline::RenderCameraInto(Camera& camera, RenderTexture* scene) {
     }
     ClipToCovers(list, covers, viewport);
     std::sort(list.begin(), list.end(), DrawsBefore);
-    if (camera.cacheBackground && !target) DrawCachedBackground(camera, viewport, list, covers);
+    // The cached room is drawn into what the camera draws into when that is the screen or the
+    // scene target (never a camera's own picture).
+    if (camera.cacheBackground && (!target || target == scene))
+        DrawCachedBackground(camera, viewport, list, covers, target);
     bool clipped = false;
     int drawn = 0;
     for (const DrawEntry& e : list) {

@@ -2,8 +2,10 @@
 // and the cached background never shows a stale room.
 #include <gtest/gtest.h>
 
+#include "engine/render/background_cache.h"
 #include "engine/render/gles3_backend.h"
 #include "engine/render/render_pipeline.h"
+#include "engine/render/scene_resolution.h"
 #include "tests/support/gl_fixture.h"
 
 namespace {
@@ -77,6 +79,25 @@ TEST_F(FrameSavingsTest, TheCachedBackgroundLooksTheSameAndFollowsEveryChange) {
     wall_->SetEnabled(false);
     harness_->Step();
     EXPECT_TRUE(tress_test::Near(Pixel(40, 100), clear, 1)) << "switched off: " << Pixel(40, 100);
+}
+
+TEST_F(FrameSavingsTest, AScaledSceneCachesItsBackgroundAtItsOwnSize) {
+    // A quarter of the pixels: the scene is drawn at half the width and height and stretched.
+    struct NoCapAfter {
+        ~NoCapAfter() { engine::SceneResolution::SetPixelBudget(0); }
+    } noCapAfter;
+    engine::SceneResolution::SetPixelBudget(kWidth * kHeight / 4);
+    BuildRoom();
+    harness_->Step(3);
+    const auto direct = Pixels();
+    wall_->background = wallRight_->background = true;
+    camera_->cacheBackground = true;
+    for (int frame = 0; frame < 4; ++frame) {  // drawn directly, cached, then shown
+        harness_->Step();
+        ASSERT_EQ(Pixels(), direct) << "frame " << frame;
+    }
+    ASSERT_NE(camera_->backgroundCache, nullptr) << "the scaled scene keeps a cached room";
+    EXPECT_EQ(camera_->backgroundCache->target().width(), kWidth / 2);
 }
 
 TEST_F(FrameSavingsTest, SomethingBehindTheBackgroundKeepsItFromTheCache) {
