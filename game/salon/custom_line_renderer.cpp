@@ -192,8 +192,12 @@ void CustomLineRenderer::SetShavedFrame(int frame) {
     }
     // Hair shaved and regrown many times asks for frames past the strip: it keeps the last.
     frame = std::clamp(frame, 0, kStubbleFrames - 1);
-    const float left = float(frame) * kCellWidth;
-    const float right = float(frame + 1) * kCellWidth;
+    // Just inside the cell, as the locks keep: on an edge a u names two cells, and the first
+    // cell's left edge at the root is the razored texel (0, 0), which the shader moves out of
+    // view, stretching the stubble's first quad across the screen.
+    const float inset = 0.5f * (1.0f - kFullReach) * kCellWidth;
+    const float left = float(frame) * kCellWidth + inset;
+    const float right = float(frame + 1) * kCellWidth - inset;
     for (int j = 0; j < vertexCount; ++j) {
         const float v = float(j) * kCellWidth / float(vertexCount);
         out[2 * j] = Vector2(flipped ? left : right, v);

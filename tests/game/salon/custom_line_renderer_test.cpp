@@ -95,10 +95,18 @@ TEST_F(CustomLineRendererTest, FramesPickTheirAtlasCell) {
 TEST_F(CustomLineRendererTest, StubbleUsesTheBottomStripAndInvisibleTheTransparentTexel) {
     line->SetShavedFrame(3);
     const auto& uv = line->uv();
-    EXPECT_FLOAT_EQ(uv[0].x, 4.0f / 32.0f);
-    EXPECT_FLOAT_EQ(uv[1].x, 3.0f / 32.0f);
+    // Within column 3 of the strip, just inside its edges.
+    EXPECT_NEAR(uv[0].x, 4.0f / 32.0f, 0.01f / 32.0f);
+    EXPECT_LT(uv[0].x, 4.0f / 32.0f);
+    EXPECT_NEAR(uv[1].x, 3.0f / 32.0f, 0.01f / 32.0f);
+    EXPECT_GT(uv[1].x, 3.0f / 32.0f);
     EXPECT_FLOAT_EQ(uv[35].y, 17.0f / 32.0f / 18.0f);
     EXPECT_LT(uv[35].y, 1.0f / 32.0f);
+    // Stubble of the first column is still stubble: no vertex on the razored texel (0, 0),
+    // which the shader takes for a strand shaved off and moves out of view.
+    line->SetShavedFrame(0);
+    for (const Vector2& t : uv)
+        EXPECT_FALSE(t.x <= 0.0f && t.y <= 0.0f) << t.x << ", " << t.y;
     line->isInvisible = true;
     line->SetShavedFrame(3);
     for (const Vector2& t : uv)

@@ -172,7 +172,7 @@ TEST_F(HairTest, ShavedStrandIsFlatStubbleWithRootColouredPoints) {
         EXPECT_NEAR(drawn[std::size_t(i)].y, h->LagrangeStep(float(i) / 18.0f).y - 0.04f, 1e-6f);
         EXPECT_EQ(h->customLineRenderer->m_Points[std::size_t(i)].color, i < 2 ? root : tip);
     }
-    EXPECT_FLOAT_EQ(h->customLineRenderer->uv()[1].x, 4.0f / 32.0f);
+    EXPECT_NEAR(h->customLineRenderer->uv()[1].x, 4.0f / 32.0f, 0.01f / 32.0f);  // stubble column 4
     h->isMustache = true;  // a shaved moustache samples only half the curve
     h->UpdatePositions();
     EXPECT_NEAR(Drawn(h)[17].y, h->LagrangeStep(17.0f * 0.5f / 18.0f).y, 1e-6f);
