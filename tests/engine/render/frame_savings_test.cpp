@@ -27,6 +27,16 @@ protected:
         glass->blendMode = engine::BlendMode::Alpha;
         MakeQuad(-0.5f, -0.5f, 0.5f, 0.5f, 1.0f, Color32(255, 255, 255, 120), glass);
     }
+    // Marks both walls as background and caches them: each of the next four frames (drawn
+    // directly, cached, then shown) must equal `direct`.
+    void CacheTheWallsAndExpectEveryFrameAs(const std::vector<Color32>& direct) {
+        wall_->background = wallRight_->background = true;
+        camera_->cacheBackground = true;
+        for (int frame = 0; frame < 4; ++frame) {
+            harness_->Step();
+            ASSERT_EQ(Pixels(), direct) << "frame " << frame;
+        }
+    }
     double Fragments() {
         auto* gles = dynamic_cast<engine::Gles3Backend*>(&engine::Graphics::backend());
         gles->SetOverdrawCounting(engine::Gles3Backend::Overdraw::Fragments);
@@ -58,12 +68,8 @@ TEST_F(FrameSavingsTest, TheCachedBackgroundLooksTheSameAndFollowsEveryChange) {
     BuildRoom();
     harness_->Step(3);
     const auto direct = Pixels();
-    wall_->background = wallRight_->background = true;
-    camera_->cacheBackground = true;
-    for (int frame = 0; frame < 4; ++frame) {  // drawn directly, cached, then shown
-        harness_->Step();
-        ASSERT_EQ(Pixels(), direct) << "frame " << frame;
-    }
+    CacheTheWallsAndExpectEveryFrameAs(direct);
+    if (HasFatalFailure()) return;
     // A wall moved, recoloured or switched off shows at once, not a frame later.
     wallRight_->transform()->SetLocalPosition({0.0f, 1.0f, 0.0f});
     harness_->Step();
@@ -90,12 +96,8 @@ TEST_F(FrameSavingsTest, AScaledSceneCachesItsBackgroundAtItsOwnSize) {
     BuildRoom();
     harness_->Step(3);
     const auto direct = Pixels();
-    wall_->background = wallRight_->background = true;
-    camera_->cacheBackground = true;
-    for (int frame = 0; frame < 4; ++frame) {  // drawn directly, cached, then shown
-        harness_->Step();
-        ASSERT_EQ(Pixels(), direct) << "frame " << frame;
-    }
+    CacheTheWallsAndExpectEveryFrameAs(direct);
+    if (HasFatalFailure()) return;
     ASSERT_NE(camera_->backgroundCache, nullptr) << "the scaled scene keeps a cached room";
     EXPECT_EQ(camera_->backgroundCache->target().width(), kWidth / 2);
 }
