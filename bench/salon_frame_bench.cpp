@@ -149,7 +149,8 @@ void BM_SalonFramePaced(benchmark::State& state) {
     CloseSalon();
 }
 // TRESS_PRICE_OF=a,b: what those renderers cost, measured in one process with them on and off
-// in alternating blocks. Reports the median block of each, per frame.
+// in alternating blocks. Reports the median block of each, per frame. TRESS_PRICE_SIZE=WxH
+// prices them on another screen than 1280x800.
 void BM_SalonFramePriceOf(benchmark::State& state) {
     const char* list = std::getenv("TRESS_PRICE_OF");
     if (!list || !*list) {
@@ -159,7 +160,10 @@ void BM_SalonFramePriceOf(benchmark::State& state) {
         return;
     }
     engine::HeadlessHarness harness;
-    if (!OpenSalon(state)) return;
+    int width = 1280, height = 800;
+    if (const char* size = std::getenv("TRESS_PRICE_SIZE"))
+        std::sscanf(size, "%dx%d", &width, &height);
+    if (!OpenSalon(state, width, height)) return;
     harness.Step(kSettleFrames);
     const std::vector<engine::Renderer*> priced = RenderersNamed(list);
     BlockTimes times;
