@@ -137,9 +137,16 @@ void DrawCachedBackground(Camera& camera, const int viewport[4], std::vector<Dra
     RenderBackend& b = Graphics::backend();
     const int width = scene ? scene->width() : Screen::width();
     const int height = scene ? scene->height() : Screen::height();
-    if (!b.cachesPictures() || camera.clearFlags != CameraClearFlags::SolidColor ||
-        viewport[0] != 0 || viewport[1] != 0 || viewport[2] != width || viewport[3] != height)
+    const bool solid = camera.clearFlags == CameraClearFlags::SolidColor;
+    // The camera's clear, left to this: all of it unless the cached picture is shown.
+    auto clearAll = [&] {
+        if (solid) b.Clear(true, true, camera.backgroundColor);
+    };
+    if (!b.cachesPictures() || !solid || viewport[0] != 0 || viewport[1] != 0 ||
+        viewport[2] != width || viewport[3] != height) {
+        clearAll();
         return;
+    }
     float frontFar = -1e30f;  // the farthest point of everything else
     for (const DrawEntry& e : list)
         if (!e.background) frontFar = std::max(frontFar, e.farZ);
@@ -151,13 +158,17 @@ void DrawCachedBackground(Camera& camera, const int viewport[4], std::vector<Dra
         if (e.cached) backNear = std::min(backNear, e.nearZ);
         any = any || e.cached;
     }
-    if (!any) return;
+    if (!any) {
+        clearAll();
+        return;
+    }
     if (!camera.backgroundCache) camera.backgroundCache = std::make_shared<BackgroundCache>();
     BackgroundCache& cache = *camera.backgroundCache;
     const BackgroundCache::Use use = cache.Next(Signature(list, camera), viewport[2], viewport[3]);
     if (use == BackgroundCache::Use::DrawDirect) {
         for (DrawEntry& e : list)
             e.cached = false;
+        clearAll();
         return;
     }
     if (use == BackgroundCache::Use::RenderThenShow) {
@@ -168,7 +179,9 @@ void DrawCachedBackground(Camera& camera, const int viewport[4], std::vector<Dra
         b.SetTarget(scene, Screen::width(), Screen::height());
         b.SetViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     }
-    // The copy, too, leaves out what the covers in front of the background hide.
+    // The copy fills every pixel but those of the covers in front of the background, and
+    // those are theirs: only the depth needs clearing.
+    b.Clear(false, true, camera.backgroundColor);
     const PixelRect screen{0, 0, viewport[2], viewport[3]};
     DrawParts parts;
     const int n = VisibleParts(screen, backNear, covers, parts);

@@ -57,6 +57,7 @@ void ClipToCovers(std::vector<DrawEntry>& list, const std::vector<Cover>& covers
 // draws. Shown from the cached picture when it is still, drawn into it when it has just come
 // to rest; marks the draws it covers as cached. Only for a camera that clears the whole of
 // what it draws into: the screen, or `scene` (the smaller scene target of a large screen).
+// Does the camera's clear too: the colour is left alone when the cached picture covers it.
 void DrawCachedBackground(Camera& camera, const int viewport[4], std::vector<DrawEntry>& list,
                           const std::vector<Cover>& covers, RenderTexture* scene);
 

@@ -135,7 +135,11 @@ void RenderPipeline::RenderCameraInto(Camera& camera, RenderTexture* scene) {
     }
     b.SetTarget(target, Screen::width(), Screen::height());
     b.SetViewport(int(px.x + 0.5f), int(px.y + 0.5f), width, height);
-    if (camera.clearFlags == CameraClearFlags::SolidColor)
+    // The cached room, when it is shown, is copied over every pixel the covers in front leave,
+    // and those draw their own: the camera's clear then leaves the colour alone (on a software
+    // rasteriser a clear is a pass over every pixel). The cached background clears as it decides.
+    const bool cachedRoom = camera.cacheBackground && (!target || target == scene);
+    if (camera.clearFlags == CameraClearFlags::SolidColor && !cachedRoom)
         b.Clear(true, true, camera.backgroundColor);
     else if (camera.clearFlags == CameraClearFlags::Depth)
         b.Clear(false, true, camera.backgroundColor);
@@ -183,8 +187,7 @@ void RenderPipeline::RenderCameraInto(Camera& camera, RenderTexture* scene) {
     std::sort(list.begin(), list.end(), DrawsBefore);
     // The cached room is drawn into what the camera draws into when that is the screen or the
     // scene target (never a camera's own picture).
-    if (camera.cacheBackground && (!target || target == scene))
-        DrawCachedBackground(camera, viewport, list, covers, target);
+    if (cachedRoom) DrawCachedBackground(camera, viewport, list, covers, target);
     bool clipped = false;
     int drawn = 0;
     for (const DrawEntry& e : list) {

@@ -115,4 +115,29 @@ TEST_F(FrameSavingsTest, SomethingBehindTheBackgroundKeepsItFromTheCache) {
     EXPECT_EQ(Pixels(), direct);
 }
 
+TEST_F(FrameSavingsTest, ACoverThatGoesLeavesNoTraceOverTheCachedRoom) {
+    // The frame showing the cached room does not clear the colour first: the copy has to reach
+    // every pixel the covers of this frame leave, and a cover gone since the last frame leaves
+    // its pixels to the copy.
+    BuildRoom();
+    table_->SetEnabled(false);
+    harness_->Step(2);
+    const auto withoutTable = Pixels();
+    table_->SetEnabled(true);
+    harness_->Step(2);
+    const auto withTable = Pixels();
+    wall_->background = wallRight_->background = true;
+    camera_->cacheBackground = true;
+    harness_->Step(4);
+    ASSERT_EQ(Pixels(), withTable);
+    table_->SetEnabled(false);
+    harness_->Step();
+    EXPECT_EQ(Pixels(), withoutTable) << "gone";
+    table_->SetEnabled(true);
+    table_->transform()->SetLocalPosition({0.0f, -0.5f, 0.0f});
+    harness_->Step();
+    // Lowered by a quarter of the height: the band it left shows the walls again.
+    EXPECT_EQ(Pixel(40, 40), withoutTable[std::size_t(40) * kWidth + 40]) << "lowered";
+}
+
 }  // namespace
