@@ -160,14 +160,12 @@ void DrawCachedBackground(Camera& camera, const int viewport[4], std::vector<Dra
             e.cached = false;
         return;
     }
-    if (use == BackgroundCache::Use::RenderThenShow) {
-        b.SetTarget(&cache.target(), viewport[2], viewport[3]);
-        b.SetViewport(0, 0, viewport[2], viewport[3]);
-        b.Clear(true, true, camera.backgroundColor);
+    if (use == BackgroundCache::Use::DrawThenKeep) {
+        // Onto the just-cleared target, with its depth buffer, before anything else: what it
+        // holds then is the background alone.
         DrawEntries(b, list, true);
-        b.SetTarget(scene, Screen::width(), Screen::height());
-        cache.FinishFill();
-        b.SetViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        if (!b.CopyTargetInto(cache.target())) cache.Invalidate();
+        return;
     }
     // The copy, too, leaves out what the covers in front of the background hide.
     const PixelRect screen{0, 0, viewport[2], viewport[3]};
