@@ -45,7 +45,7 @@ std::uint64_t BackgroundCache::Fold(std::uint64_t hash, const void* bytes, std::
 
 BackgroundCache::Use BackgroundCache::Next(std::uint64_t signature, int width, int height) {
     if (!texture_ || texture_->width() != width || texture_->height() != height) {
-        texture_ = std::make_shared<RenderTexture>(width, height, 0);
+        texture_ = std::make_shared<RenderTexture>(width, height, 24);
         texture_->name = "BackgroundCache";
         texture_->filterMode = FilterMode::Point;
         copy_.mainTexture = texture_;
@@ -59,11 +59,15 @@ BackgroundCache::Use BackgroundCache::Next(std::uint64_t signature, int width, i
     }
     if (valid_) return Use::Show;
     valid_ = true;
-    return Use::DrawThenKeep;
+    return Use::RenderThenShow;
 }
 
 RenderTexture& BackgroundCache::target() {
     return *texture_;
+}
+
+void BackgroundCache::FinishFill() {
+    Graphics::ReleaseRenderTarget(*texture_);
 }
 
 void BackgroundCache::Show(const PixelRect* clip) {

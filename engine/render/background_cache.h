@@ -4,11 +4,8 @@
 // after, instead of thousands of small triangles a software rasteriser sets up one by one. The
 // pipeline hands it a signature of those draws each frame (meshes, materials, matrices, clips):
 // while it changes (a page slide, the parallax leaning) they are drawn as usual; once it holds
-// for a frame they are drawn as usual once more and that picture is copied into the texture,
-// shown until it changes again or the screen's size does. The texture keeps colour only: the
-// drawing uses the depth buffer of what the frame is drawn into, so no second one of the
-// screen's size (megabytes, four times that on a tablet) is held for the whole visit. Both
-// copies are exact (a texel per pixel), so the picture does not change.
+// for a frame the texture is drawn, and shown until it changes again or the screen's size does.
+// The copy is exact (a texel per pixel), so the picture does not change.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -27,12 +24,16 @@ public:
     BackgroundCache();
     ~BackgroundCache();
 
-    enum class Use : std::uint8_t { DrawDirect, DrawThenKeep, Show };
+    enum class Use : std::uint8_t { DrawDirect, RenderThenShow, Show };
     // What to do this frame with the background whose draws give `signature`, in a viewport of
-    // this size: draw it, draw it and copy what was drawn into target(), or show target().
+    // this size.
     Use Next(std::uint64_t signature, int width, int height);
-    // The cached picture, of the size last given to Next (colour only, no depth buffer).
+    // The texture to draw the background into (RenderThenShow), of the size last given to Next.
     RenderTexture& target();
+    // After drawing into target(): gives back its framebuffer and depth buffer. The copy reads
+    // colour only, and a depth buffer of the screen's size is megabytes (four times that on a
+    // tablet) held for the whole visit; the next drawing into target() makes them again.
+    void FinishFill();
     // Copies the cached picture into the current target's pixels (clip: a part of them).
     void Show(const PixelRect* clip);
     // Forget the picture (the next still frame draws it again).

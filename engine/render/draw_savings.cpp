@@ -160,12 +160,14 @@ void DrawCachedBackground(Camera& camera, const int viewport[4], std::vector<Dra
             e.cached = false;
         return;
     }
-    if (use == BackgroundCache::Use::DrawThenKeep) {
-        // Onto the just-cleared target, with its depth buffer, before anything else: what it
-        // holds then is the background alone.
+    if (use == BackgroundCache::Use::RenderThenShow) {
+        b.SetTarget(&cache.target(), viewport[2], viewport[3]);
+        b.SetViewport(0, 0, viewport[2], viewport[3]);
+        b.Clear(true, true, camera.backgroundColor);
         DrawEntries(b, list, true);
-        if (!b.CopyTargetInto(cache.target())) cache.Invalidate();
-        return;
+        b.SetTarget(scene, Screen::width(), Screen::height());
+        cache.FinishFill();
+        b.SetViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     }
     // The copy, too, leaves out what the covers in front of the background hide.
     const PixelRect screen{0, 0, viewport[2], viewport[3]};

@@ -365,21 +365,6 @@ unsigned Gles3Backend::FramebufferFor(RenderTexture& rt) {
     return s.framebuffer;
 }
 
-bool Gles3Backend::CopyTargetInto(RenderTexture& texture) {
-    if (&texture == boundTarget_) return false;
-    const GLuint from = boundTarget_ ? FramebufferFor(*boundTarget_) : 0;
-    const GLuint into = FramebufferFor(texture);  // binds it when it is new
-    // A blit, not a copy into the texture: it also takes a screen without alpha (the browser's).
-    if (drawClipped_) glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
-    glBlitFramebuffer(0, 0, texture.width(), texture.height(), 0, 0, texture.width(),
-                      texture.height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, from);
-    if (drawClipped_) glEnable(GL_SCISSOR_TEST);
-    return true;
-}
-
 void Gles3Backend::DrawMesh(const Mesh& mesh, const Material& material, const Matrix4x4& mvp,
                             int firstIndex, int indexCount) {
     if (mesh.vertices.empty() || mesh.triangles.empty()) return;

@@ -24,7 +24,6 @@ public:
     bool cachesPictures() const override { return overdraw_ == Overdraw::Off; }
     void DrawMesh(const Mesh& mesh, const Material& material, const Matrix4x4& mvp, int firstIndex,
                   int indexCount) override;
-    bool CopyTargetInto(RenderTexture& texture) override;
     bool ReadPixels(int x, int y, int width, int height, std::vector<Color32>& out) override;
     // Fences the frame and waits for the one two frames back: llvmpipe queues every binned draw
     // it is given, so an unpaced stream grows by megabytes a frame.

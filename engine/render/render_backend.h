@@ -34,12 +34,6 @@ public:
     // Draws indexCount indices from firstIndex (-1 = all) of the mesh.
     virtual void DrawMesh(const Mesh& mesh, const Material& material, const Matrix4x4& mvp,
                           int firstIndex = 0, int indexCount = -1) = 0;
-    // Copies the colour of the current target, from its corner and of the texture's size, into
-    // the texture (a target without depth will do); false when the backend keeps no pictures.
-    virtual bool CopyTargetInto(RenderTexture& texture) {
-        (void)texture;
-        return false;
-    }
     // Reads a pixel rectangle of the current target, bottom row first.
     virtual bool ReadPixels(int x, int y, int width, int height, std::vector<Color32>& out) = 0;
     // Closes the frame's drawing; called once a frame before the buffer swap, always. Keeps the
