@@ -66,6 +66,10 @@ RenderTexture& BackgroundCache::target() {
     return *texture_;
 }
 
+void BackgroundCache::FinishFill() {
+    Graphics::ReleaseRenderTarget(*texture_);
+}
+
 void BackgroundCache::Show(const PixelRect* clip) {
     RenderBackend& b = Graphics::backend();
     b.SetDrawClip(clip);

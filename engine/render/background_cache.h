@@ -30,6 +30,10 @@ public:
     Use Next(std::uint64_t signature, int width, int height);
     // The texture to draw the background into (RenderThenShow), of the size last given to Next.
     RenderTexture& target();
+    // After drawing into target(): gives back its framebuffer and depth buffer. The copy reads
+    // colour only, and a depth buffer of the screen's size is megabytes (four times that on a
+    // tablet) held for the whole visit; the next drawing into target() makes them again.
+    void FinishFill();
     // Copies the cached picture into the current target's pixels (clip: a part of them).
     void Show(const PixelRect* clip);
     // Forget the picture (the next still frame draws it again).

@@ -177,6 +177,7 @@ void DrawCachedBackground(Camera& camera, const int viewport[4], std::vector<Dra
         b.Clear(true, true, camera.backgroundColor);
         DrawEntries(b, list, true);
         b.SetTarget(scene, Screen::width(), Screen::height());
+        cache.FinishFill();
         b.SetViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     }
     // The copy fills every pixel but those of the covers in front of the background, and

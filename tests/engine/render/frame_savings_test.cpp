@@ -5,6 +5,7 @@
 #include "engine/render/background_cache.h"
 #include "engine/render/gles3_backend.h"
 #include "engine/render/render_pipeline.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/scene_resolution.h"
 #include "tests/support/gl_fixture.h"
 
@@ -85,6 +86,35 @@ TEST_F(FrameSavingsTest, TheCachedBackgroundLooksTheSameAndFollowsEveryChange) {
     wall_->SetEnabled(false);
     harness_->Step();
     EXPECT_TRUE(tress_test::Near(Pixel(40, 100), clear, 1)) << "switched off: " << Pixel(40, 100);
+}
+
+TEST_F(FrameSavingsTest, TheCacheGivesBackItsDepthBufferAndDrawsTheRoomRightAgain) {
+    BuildRoom();
+    // A mirror hung on the walls: drawn before them (near first), so only the depth test keeps
+    // the walls from painting over it, in the cache as on the screen.
+    auto* mirror = MakeQuad(-1.0f, -0.2f, 1.0f, 0.8f, -2.5f, Color32(120, 250, 160, 255));
+    mirror->background = true;
+    harness_->Step(3);
+    const auto direct = Pixels();
+    CacheTheWallsAndExpectEveryFrameAs(direct);
+    if (HasFatalFailure()) return;
+    ASSERT_NE(camera_->backgroundCache, nullptr);
+    const engine::RenderTexture& cached = camera_->backgroundCache->target();
+    // Only the picture is kept: no framebuffer, so no depth buffer, between fills.
+    EXPECT_EQ(cached.target.id, 0u);
+    // The mirror moved for good: the room is drawn into the cache again, with a depth buffer
+    // made for it, and shows as the direct draw does.
+    mirror->transform()->SetLocalPosition({0.3f, 0.1f, 0.0f});
+    camera_->cacheBackground = false;
+    harness_->Step();
+    const auto moved = Pixels();
+    ASSERT_NE(moved, direct);
+    camera_->cacheBackground = true;
+    for (int frame = 0; frame < 4; ++frame) {
+        harness_->Step();
+        ASSERT_EQ(Pixels(), moved) << "frame " << frame << " after the mirror moved";
+    }
+    EXPECT_EQ(cached.target.id, 0u);
 }
 
 TEST_F(FrameSavingsTest, AScaledSceneCachesItsBackgroundAtItsOwnSize) {
