@@ -14,6 +14,7 @@
 #include "engine/render/graphics.h"
 #include "engine/runtime/frame_loop.h"
 #include "engine/runtime/pending_screenshot.h"
+#include "engine/runtime/sdl/keep_libraries_loaded.h"
 #include "engine/runtime/sdl/sdl_keys.h"
 
 namespace engine {
@@ -205,6 +206,7 @@ bool Display::Open(const DisplayOptions& options) {
         return false;
     }
     SDL_GL_MakeCurrent(gState.window, gState.context);
+    KeepThreadLocalLibrariesLoaded();  // the driver is loaded by now
     const bool vsync = options.vsync && !gState.offscreen && SDL_GL_SetSwapInterval(1) == 0;
     if (!vsync) SDL_GL_SetSwapInterval(0);
     FrameLoop::SetPacedByDisplay(vsync);
