@@ -156,10 +156,8 @@ TEST_F(FrameSavingsTest, ACoverThatGoesLeavesNoTraceOverTheCachedRoom) {
     table_->SetEnabled(true);
     harness_->Step(2);
     const auto withTable = Pixels();
-    wall_->background = wallRight_->background = true;
-    camera_->cacheBackground = true;
-    harness_->Step(4);
-    ASSERT_EQ(Pixels(), withTable);
+    CacheTheWallsAndExpectEveryFrameAs(withTable);
+    if (HasFatalFailure()) return;
     table_->SetEnabled(false);
     harness_->Step();
     EXPECT_EQ(Pixels(), withoutTable) << "gone";
