@@ -65,22 +65,8 @@ fi
 phase "sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer)"
 build_sanitize "$ROOT/build-sanitize" -DTRESS_WERROR="$WERROR"
 phase "sanitizer tests (all but the long sessions labelled release_only)"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-sanitizer_log="$ROOT/build-sanitize/ctest-output.log"
-if ! ctest --test-dir "$ROOT/build-sanitize" -j "$JOBS" --output-on-failure --timeout 600 \
-      -LE release_only 2>&1 | tee "$sanitizer_log"; then
-  # The leak checker's own stop-the-world tracer now and then crashes as a process exits, after
-  # its test has passed ("Tracer caught signal 11", google/sanitizers#1353). That, and nothing
-  # else (no leak found, no sanitizer error, no failed test), earns the failed tests one rerun.
-  if grep -q "Tracer caught signal" "$sanitizer_log" &&
-     ! grep -qE "ERROR: (LeakSanitizer|AddressSanitizer)|runtime error:|\[  FAILED  \]|Timeout" \
-       "$sanitizer_log"; then
-    echo "tress: the leak checker crashed at a test's exit (not a leak); the failed tests once more"
-    ctest --test-dir "$ROOT/build-sanitize" --rerun-failed --output-on-failure --timeout 600
-  else
-    exit 1
-  fi
-fi
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir "$ROOT/build-sanitize" -j "$JOBS" --output-on-failure --timeout 600 -LE release_only
 phase_end
 phase_summary
 echo "tress: all tests passed in both builds in $SECONDS s"
